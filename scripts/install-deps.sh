@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing Zolen need,
+# only those that are missing.
+set -eu
+PACKAGES="build-essential cmake pkg-config qt6-base-dev libfreexl-dev \
+libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk time"
+
+missing=""
+for package in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || missing="$missing $package"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing

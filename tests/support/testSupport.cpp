@@ -1,0 +1,49 @@
+#include "testSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <stdexcept>
+
+namespace testSupport {
+
+ScopedLocale::ScopedLocale(const QString &name) : previous(QLocale())
+{
+    QLocale::setDefault(QLocale(name));
+}
+
+ScopedLocale::~ScopedLocale() { QLocale::setDefault(previous); }
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write fixture " + path.toStdString());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+ProcessResult runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZOLEN_BINARY_DIR "/zolen-cli"), arguments);
+    ProcessResult result;
+    if (!process.waitForFinished(120000)) {
+        result.err = QStringLiteral("zolen-cli did not finish: ") + process.errorString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace testSupport

@@ -1,0 +1,37 @@
+#pragma once
+// Small helpers shared by the tests: fixtures in temporary folders, a fixed
+// locale for the duration of a test, the command-line program as a process.
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace testSupport {
+
+// Sets the default locale (what the program reads as the regional settings)
+// and restores the previous one when it goes out of scope.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QString &name);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale &) = delete;
+    ScopedLocale &operator=(const ScopedLocale &) = delete;
+
+private:
+    QLocale previous;
+};
+
+// Writes bytes to a file, creating its folders.
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+struct ProcessResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs build/zolen-cli with the arguments and waits for it.
+ProcessResult runCli(const QStringList &arguments);
+
+} // namespace testSupport
