@@ -1,0 +1,6 @@
+#include "utiULocaTraduc.h"
+
+QString Translate(const QString &text)
+{
+    return text;
+}
