@@ -1,6 +1,11 @@
 #pragma once
 // Text, number and date helpers shared by every unit, and the program's error type.
+// Several rules differ on purpose from the usual library functions (a trailing empty
+// field does not count, replacements may rescan, commas in amounts are dropped): the
+// register files and the stored texts rely on them.
+#include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <stdexcept>
 
 // The error raised everywhere in the program: a message for the user.
@@ -13,3 +18,47 @@ public:
 private:
     QString text;
 };
+
+// --- Dates: day numbers count days since 30 December 1899, the time of day as fraction.
+QDate DayNumberToDate(double dayNumber);
+int DateToDayNumber(const QDate &date);
+// "DD-MM-YY", hyphens whatever the regional date separator.
+QString DateToShortText(double dayNumber);
+// "DD-MM-YY ddd" with the regional abbreviated weekday name.
+QString DateToShortDayText(double dayNumber);
+
+// --- Texts (positions from 1, exact comparisons).
+// Empty pattern: nothing. When the replacement holds no pattern, occurrences formed by a
+// replacement and its neighbours are replaced too; otherwise one left-to-right pass.
+void ReplaceText(const QString &pattern, const QString &replacement, QString &text);
+// Separators found from the left, plus 1 when text follows the last one.
+int CountFields(const QString &text, const QString &separator);
+// Field n (from 1) of the same division; empty outside 1 .. separators + 1. Not trimmed.
+QString FieldOfText(int n, const QString &text, const QString &separator);
+// Non-overlapping occurrences from the left; 0 for an empty pattern.
+int CountOccurrences(const QString &text, const QString &pattern);
+// Every c becomes the regional decimal separator (when c is not already that separator).
+QString ToDecimalSeparator(const QString &text, QChar c);
+// Fill up to width; a longer text is returned whole.
+QString PadRight(const QString &text, QChar fill, int width);
+QString PadLeft(const QString &text, QChar fill, int width);
+bool IsAllDigits(const QString &text);
+
+// Fills %s and %d with the arguments in order and turns %% into %. Any other % sequence,
+// and a sequence without an argument left, stays as written. Formats may come from the
+// translation file, so nothing in them can reach memory the arguments do not own.
+QString Format(const QString &format, const QVariantList &arguments);
+
+// --- Numbers.
+// Fixed notation with exactly that many decimals and a point, whatever the regional settings.
+QString FloatToPointText(int decimals, double value);
+// Blanks around, a sign, the regional decimal separator and an exponent; no thousands
+// separator. False (value untouched) when the text is not such a number.
+bool TryLocaleTextToFloat(const QString &text, double &value);
+// Points read as the decimal separator; raises EZolError when the text is not a number.
+double PointTextToFloat(const QString &text);
+// Register amounts: commas dropped (1,234.50 is 1234.5; 12,50 is 1250), then PointTextToFloat.
+double AmountTextToFloat(const QString &text);
+// A number as a spreadsheet's General format shows it: at most 15 significant digits,
+// the regional decimal separator, no thousands separator, "1.5E20" forms at the extremes.
+QString GeneralFloatText(double value);

@@ -1,0 +1,307 @@
+#include "utiUStrings.h"
+
+#include "localisation/utiULocaTraduc.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+const QDate DayZero(1899, 12, 30);
+
+QString TwoDigits(int n)
+{
+    return PadLeft(QString::number(n), QLatin1Char('0'), 2);
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Position of the first separator at or after from, -1 when none; an empty separator
+// is never found.
+qsizetype FindSeparator(const QString &text, const QString &separator, qsizetype from)
+{
+    return separator.isEmpty() ? -1 : text.indexOf(separator, from);
+}
+
+} // namespace
+
+QDate DayNumberToDate(double dayNumber)
+{
+    return DayZero.addDays(static_cast<qint64>(std::trunc(dayNumber)));
+}
+
+int DateToDayNumber(const QDate &date)
+{
+    return static_cast<int>(DayZero.daysTo(date));
+}
+
+QString DateToShortText(double dayNumber)
+{
+    const QDate date = DayNumberToDate(dayNumber);
+    const int year = date.year() % 100;
+    return TwoDigits(date.day()) + QLatin1Char('-') + TwoDigits(date.month()) + QLatin1Char('-')
+        + TwoDigits(year < 0 ? year + 100 : year);
+}
+
+QString DateToShortDayText(double dayNumber)
+{
+    return DateToShortText(dayNumber) + QLatin1Char(' ')
+        + QLocale().dayName(DayNumberToDate(dayNumber).dayOfWeek(), QLocale::ShortFormat);
+}
+
+void ReplaceText(const QString &pattern, const QString &replacement, QString &text)
+{
+    if (pattern.isEmpty())
+        return;
+    if (replacement.contains(pattern)) {
+        qsizetype at = text.indexOf(pattern);
+        while (at >= 0) {
+            text.replace(at, pattern.size(), replacement);
+            at = text.indexOf(pattern, at + replacement.size());
+        }
+        return;
+    }
+    // The text before the first occurrence holds none, so a new occurrence can only
+    // start where the replacement's left neighbours reach into it.
+    qsizetype at = text.indexOf(pattern);
+    while (at >= 0) {
+        text.replace(at, pattern.size(), replacement);
+        at = text.indexOf(pattern, qMax<qsizetype>(0, at - pattern.size() + 1));
+    }
+}
+
+int CountFields(const QString &text, const QString &separator)
+{
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype at = FindSeparator(text, separator, 0); at >= 0;
+         at = FindSeparator(text, separator, start)) {
+        ++count;
+        start = at + separator.size();
+    }
+    return start < text.size() ? count + 1 : count;
+}
+
+QString FieldOfText(int n, const QString &text, const QString &separator)
+{
+    if (n < 1)
+        return QString();
+    qsizetype start = 0;
+    for (int field = 1;; ++field) {
+        const qsizetype at = FindSeparator(text, separator, start);
+        if (at < 0)
+            return field == n ? text.mid(start) : QString();
+        if (field == n)
+            return text.mid(start, at - start);
+        start = at + separator.size();
+    }
+}
+
+int CountOccurrences(const QString &text, const QString &pattern)
+{
+    int count = 0;
+    for (qsizetype at = FindSeparator(text, pattern, 0); at >= 0;
+         at = FindSeparator(text, pattern, at + pattern.size()))
+        ++count;
+    return count;
+}
+
+QString ToDecimalSeparator(const QString &text, QChar c)
+{
+    const QString separator = QLocale().decimalPoint();
+    if (separator == QString(c))
+        return text;
+    QString result = text;
+    ReplaceText(QString(c), separator, result);
+    return result;
+}
+
+QString PadRight(const QString &text, QChar fill, int width)
+{
+    return text.size() >= width ? text : text + QString(width - text.size(), fill);
+}
+
+QString PadLeft(const QString &text, QChar fill, int width)
+{
+    return text.size() >= width ? text : QString(width - text.size(), fill) + text;
+}
+
+bool IsAllDigits(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), IsAsciiDigit);
+}
+
+namespace {
+
+// A %d argument: a whole number as digits; anything else as its own text, so the
+// result never claims a number the argument does not hold.
+QString WholeNumberText(const QVariant &argument)
+{
+    bool ok = false;
+    if (argument.typeId() == QMetaType::Double || argument.typeId() == QMetaType::Float) {
+        const double value = argument.toDouble();
+        if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e18)
+            return QString::number(static_cast<qint64>(value));
+        return argument.toString();
+    }
+    const qlonglong whole = argument.toLongLong(&ok);
+    return ok ? QString::number(whole) : argument.toString();
+}
+
+} // namespace
+
+QString Format(const QString &format, const QVariantList &arguments)
+{
+    QString result;
+    result.reserve(format.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        const QChar kind = i + 1 < format.size() ? format.at(i + 1) : QChar();
+        if (c != QLatin1Char('%') || kind.isNull()) {
+            result += c;
+        } else if (kind == QLatin1Char('%')) {
+            result += c;
+            ++i;
+        } else if ((kind == QLatin1Char('s') || kind == QLatin1Char('d')) && next < arguments.size()) {
+            const QVariant &argument = arguments.at(next++);
+            result += kind == QLatin1Char('s') ? argument.toString() : WholeNumberText(argument);
+            ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QString FloatToPointText(int decimals, double value)
+{
+    QString text = QString::number(value, 'f', qMax(0, decimals));
+    // A value that rounds to zero is written without its sign.
+    if (text.startsWith(QLatin1Char('-'))
+        && std::all_of(text.cbegin() + 1, text.cend(),
+                       [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
+        text.remove(0, 1);
+    ReplaceText(QStringLiteral(","), QStringLiteral("."), text);
+    return text;
+}
+
+bool TryLocaleTextToFloat(const QString &text, double &value)
+{
+    const QString separator = QLocale().decimalPoint();
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && text.at(i) == QLatin1Char(' '))
+        ++i;
+    while (end > i && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+
+    // Rebuilt in the C form that from_chars reads.
+    std::string plain;
+    if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        if (text.at(i) == QLatin1Char('-'))
+            plain += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    auto takeDigits = [&](int &taken) {
+        while (i < end && IsAsciiDigit(text.at(i))) {
+            plain += static_cast<char>(text.at(i).unicode());
+            ++taken;
+            ++i;
+        }
+    };
+    takeDigits(mantissaDigits);
+    if (!separator.isEmpty() && QStringView(text).mid(i, end - i).startsWith(separator)) {
+        plain += '.';
+        i += separator.size();
+        takeDigits(mantissaDigits);
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        plain += 'e';
+        ++i;
+        if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+            if (text.at(i) == QLatin1Char('-'))
+                plain += '-';
+            ++i;
+        }
+        int exponentDigits = 0;
+        takeDigits(exponentDigits);
+        if (exponentDigits == 0)
+            return false;
+    }
+    if (i != end)
+        return false;
+
+    double parsed = 0;
+    const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+    if (error != std::errc() || ptr != plain.data() + plain.size())
+        return false;
+    value = parsed;
+    return true;
+}
+
+double PointTextToFloat(const QString &text)
+{
+    double value = 0;
+    if (!TryLocaleTextToFloat(ToDecimalSeparator(text, QLatin1Char('.')), value))
+        throw EZolError(Format(Translate("'%s' n'est pas un nombre valide"), {text}));
+    return value;
+}
+
+double AmountTextToFloat(const QString &text)
+{
+    QString plain = text;
+    ReplaceText(QStringLiteral(","), QString(), plain);
+    return PointTextToFloat(plain);
+}
+
+QString GeneralFloatText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // 15 significant digits: "d.dddddddddddddde±x".
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string scientific(buffer, result.ptr);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (std::size_t k = negative ? 1 : 0; k < e; ++k)
+        if (scientific[k] != '.')
+            digits += scientific[k];
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    const QString separator = QLocale().decimalPoint();
+    const QString allDigits = QString::fromLatin1(digits);
+    QString text = negative ? QStringLiteral("-") : QString();
+    if (exponent >= -5 && exponent <= 14) {
+        if (exponent < 0) {
+            text += QLatin1Char('0') + separator + QString(-exponent - 1, QLatin1Char('0')) + allDigits;
+        } else if (allDigits.size() <= exponent + 1) {
+            text += allDigits + QString(exponent + 1 - allDigits.size(), QLatin1Char('0'));
+        } else {
+            text += allDigits.left(exponent + 1) + separator + allDigits.mid(exponent + 1);
+        }
+        return text;
+    }
+    text += allDigits.left(1);
+    if (allDigits.size() > 1)
+        text += separator + allDigits.mid(1);
+    return text + QLatin1Char('E') + QString::number(exponent);
+}

@@ -1,0 +1,223 @@
+#include "common/utiUStrings.h"
+#include "testSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+using testSupport::ScopedLocale;
+
+TEST(DateHelpers, DayNumbersFollowTheCalendarFrom30December1899)
+{
+    EXPECT_EQ(DateToDayNumber(QDate(1899, 12, 30)), 0);
+    EXPECT_EQ(DateToDayNumber(QDate(1900, 3, 1)), 61);
+    EXPECT_EQ(DateToDayNumber(QDate(2013, 8, 31)), 41517);
+    EXPECT_EQ(DayNumberToDate(41517.75), QDate(2013, 8, 31)); // time of day is dropped
+    EXPECT_EQ(DateToDayNumber(QDate(2020, 3, 1)) - DateToDayNumber(QDate(2020, 2, 28)), 2);
+}
+
+TEST(DateHelpers, ShortTextIsDayMonthYearWithLiteralHyphens)
+{
+    const ScopedLocale german(QStringLiteral("de_DE")); // regional separator is "."
+    EXPECT_EQ(DateToShortText(DateToDayNumber(QDate(2013, 8, 31))), QStringLiteral("31-08-13"));
+    EXPECT_EQ(DateToShortText(DateToDayNumber(QDate(2020, 1, 1))), QStringLiteral("01-01-20"));
+    EXPECT_EQ(DateToShortText(DateToDayNumber(QDate(2000, 12, 9)) + 0.5), QStringLiteral("09-12-00"));
+}
+
+TEST(DateHelpers, ShortDayTextAddsTheRegionalWeekday)
+{
+    const double saturday = DateToDayNumber(QDate(2013, 8, 31));
+    {
+        const ScopedLocale french(QStringLiteral("fr_BE"));
+        EXPECT_EQ(DateToShortDayText(saturday), QStringLiteral("31-08-13 ") + QLocale().dayName(6, QLocale::ShortFormat));
+        EXPECT_TRUE(DateToShortDayText(saturday).startsWith(QStringLiteral("31-08-13 sam")));
+    }
+    const ScopedLocale english(QStringLiteral("en_US"));
+    EXPECT_EQ(DateToShortDayText(saturday), QStringLiteral("31-08-13 Sat"));
+}
+
+TEST(ReplaceText, BothRegimes)
+{
+    struct Case { const char *pattern, *replacement, *text, *expected; };
+    const Case cases[] = {
+        {",", ".", "1,2,3", "1.2.3"},
+        {",", "", "1,234,567.50", "1234567.50"},
+        {"aa", "a", "aaaa", "a"},            // rescans what a replacement forms
+        {"  ", " ", "a      b   c", "a b c"}, // runs of blanks collapse to one
+        {"ab", "a", "abbbb", "a"},
+        {"a", "aa", "aa", "aaaa"},           // replacement holds the pattern: one pass
+        {"x", "<x>", "xyx", "<x>y<x>"},
+        {"", "z", "abc", "abc"},             // empty pattern changes nothing
+        {"q", "z", "", ""},
+    };
+    for (const Case &c : cases) {
+        QString text = QString::fromUtf8(c.text);
+        ReplaceText(QString::fromUtf8(c.pattern), QString::fromUtf8(c.replacement), text);
+        EXPECT_EQ(text, QString::fromUtf8(c.expected)) << c.pattern << " -> " << c.replacement << " in " << c.text;
+    }
+}
+
+TEST(Fields, TrailingEmptyFieldDoesNotCountButCanBeRead)
+{
+    struct Case { const char *text, *separator; int count; QStringList fields; };
+    // fields lists field 0 up to count + 2, so the fields around the ends are checked too.
+    const Case cases[] = {
+        {"a,b,c", ",", 3, {"", "a", "b", "c", "", ""}},
+        {"a,b,", ",", 2, {"", "a", "b", "", "", ""}},
+        {"A,,C", ",", 3, {"", "A", "", "C", "", ""}},
+        {",,", ",", 2, {"", "", "", "", ""}},
+        {"a", ",", 1, {"", "a", "", ""}},
+        {"", ",", 0, {"", "", ""}},
+        {" x ;; y;;", ";;", 2, {"", " x ", " y", "", ""}}, // separator of two characters
+        {"a,b", "", 1, {"", "a,b", "", ""}},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text), separator = QString::fromUtf8(c.separator);
+        EXPECT_EQ(CountFields(text, separator), c.count) << c.text;
+        for (int n = 0; n < c.fields.size(); ++n)
+            EXPECT_EQ(FieldOfText(n, text, separator), c.fields[n]) << c.text << " field " << n;
+    }
+    EXPECT_EQ(FieldOfText(-1, QStringLiteral("a,b"), QStringLiteral(",")), QString());
+}
+
+TEST(Texts, OccurrencesPaddingAndDigits)
+{
+    EXPECT_EQ(CountOccurrences(QStringLiteral("aaaa"), QStringLiteral("aa")), 2);
+    EXPECT_EQ(CountOccurrences(QStringLiteral("%s et %s, %d"), QStringLiteral("%s")), 2);
+    EXPECT_EQ(CountOccurrences(QStringLiteral("Abc"), QStringLiteral("a")), 0);
+    EXPECT_EQ(CountOccurrences(QStringLiteral("abc"), QString()), 0);
+
+    EXPECT_EQ(PadLeft(QStringLiteral("7"), QLatin1Char('0'), 4), QStringLiteral("0007"));
+    EXPECT_EQ(PadRight(QStringLiteral("CA NET"), QLatin1Char(' '), 12), QStringLiteral("CA NET      "));
+    EXPECT_EQ(PadRight(QStringLiteral("ABCDEFGHIJKLMN"), QLatin1Char(' '), 12), QStringLiteral("ABCDEFGHIJKLMN"));
+    EXPECT_EQ(PadLeft(QStringLiteral("12345"), QLatin1Char('0'), 4), QStringLiteral("12345"));
+
+    EXPECT_TRUE(IsAllDigits(QStringLiteral("0123456789")));
+    EXPECT_TRUE(IsAllDigits(QString()));
+    EXPECT_FALSE(IsAllDigits(QStringLiteral("12a")));
+    EXPECT_FALSE(IsAllDigits(QStringLiteral("-12")));
+    EXPECT_FALSE(IsAllDigits(QString::fromUtf8("١٢"))); // digits of another script
+}
+
+TEST(Format, FillsOnlySdAndPercent)
+{
+    struct Case { const char *format; QVariantList arguments; const char *expected; };
+    const Case cases[] = {
+        {"%d fichiers ont été copiés", {12}, "12 fichiers ont été copiés"},
+        {"Zolen a trouvé des données du %s au %s", {"01-03-15", "31-03-15"}, "Zolen a trouvé des données du 01-03-15 au 31-03-15"},
+        {"Invalid File Id (%d)-%s", {7, "Z007_01.CSV"}, "Invalid File Id (7)-Z007_01.CSV"},
+        {"100%% %s", {"ok"}, "100% ok"},
+        {"TVA06%", {}, "TVA06%"},
+        {"%x %n %5d %S %", {1}, "%x %n %5d %S %"},   // unknown sequences stay as written
+        {"%s and %s", {"one"}, "one and %s"},        // a missing argument never crashes
+        {"%s", {"a", "b"}, "a"},
+        {"%s", {"%d %s"}, "%d %s"},                  // arguments are not formats
+        {"%d", {4.0}, "4"},
+        {"%d", {4.5}, "4.5"},
+        {"%d", {"abc"}, "abc"},
+        {"%s", {qlonglong(1) << 40}, "1099511627776"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Format(QString::fromUtf8(c.format), c.arguments), QString::fromUtf8(c.expected)) << c.format;
+}
+
+TEST(Numbers, FloatToPointTextAlwaysUsesAPoint)
+{
+    for (const char *locale : {"fr_BE", "en_US"}) {
+        const ScopedLocale scoped(QString::fromLatin1(locale));
+        EXPECT_EQ(FloatToPointText(2, 16.1), QStringLiteral("16.10")) << locale;
+        EXPECT_EQ(FloatToPointText(0, 2.6), QStringLiteral("3"));
+        EXPECT_EQ(FloatToPointText(2, 1234567.891), QStringLiteral("1234567.89"));
+        EXPECT_EQ(FloatToPointText(2, -3.456), QStringLiteral("-3.46"));
+        EXPECT_EQ(FloatToPointText(2, -0.001), QStringLiteral("0.00"));
+    }
+}
+
+TEST(Numbers, AmountAndPointTextsReadTheSameUnderAnyLocale)
+{
+    struct Case { const char *text; double value; };
+    const Case cases[] = {
+        {"1,234.50", 1234.5}, {"12,50", 1250}, {"-3.5", -3.5}, {"  +7 ", 7},
+        {"1.5E3", 1500}, {"2e-2", 0.02}, {".5", 0.5}, {"5.", 5}, {"0", 0},
+    };
+    for (const char *locale : {"fr_FR", "en_US"}) {
+        const ScopedLocale scoped(QString::fromLatin1(locale));
+        for (const Case &c : cases)
+            EXPECT_DOUBLE_EQ(AmountTextToFloat(QString::fromUtf8(c.text)), c.value) << locale << " " << c.text;
+        EXPECT_DOUBLE_EQ(PointTextToFloat(QStringLiteral("16.10")), 16.1) << locale;
+        for (const char *bad : {"", " ", "abc", "1.2.3", "1e", "--1", "1 2", "0x10", "inf", "nan", "1e999", "12€"}) {
+            EXPECT_THROW(AmountTextToFloat(QString::fromUtf8(bad)), EZolError) << locale << " " << bad;
+        }
+    }
+}
+
+TEST(Numbers, PointTextRefusesCommaUnderADecimalPointLocale)
+{
+    const ScopedLocale english(QStringLiteral("en_US"));
+    EXPECT_THROW(PointTextToFloat(QStringLiteral("12,5")), EZolError);
+    try {
+        PointTextToFloat(QStringLiteral("abc"));
+        FAIL() << "no error";
+    } catch (const EZolError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("abc")));
+    }
+}
+
+TEST(Numbers, LocaleTextUsesTheRegionalSeparatorOnly)
+{
+    double value = -1;
+    {
+        const ScopedLocale french(QStringLiteral("fr_BE"));
+        EXPECT_TRUE(TryLocaleTextToFloat(QStringLiteral("4,5"), value));
+        EXPECT_DOUBLE_EQ(value, 4.5);
+        EXPECT_FALSE(TryLocaleTextToFloat(QStringLiteral("4.5"), value));
+        EXPECT_EQ(ToDecimalSeparator(QStringLiteral("1.2.3"), QLatin1Char('.')), QStringLiteral("1,2,3"));
+        EXPECT_EQ(ToDecimalSeparator(QStringLiteral("1,2"), QLatin1Char(',')), QStringLiteral("1,2"));
+    }
+    const ScopedLocale english(QStringLiteral("en_US"));
+    EXPECT_FALSE(TryLocaleTextToFloat(QStringLiteral("4,5"), value));
+    EXPECT_DOUBLE_EQ(value, 4.5); // untouched on failure
+    EXPECT_FALSE(TryLocaleTextToFloat(QStringLiteral("1,000.5"), value));
+    EXPECT_EQ(ToDecimalSeparator(QStringLiteral("1,2"), QLatin1Char(',')), QStringLiteral("1.2"));
+}
+
+TEST(Numbers, GeneralFloatTextAsASpreadsheetShowsIt)
+{
+    struct Case { double value; const char *french, *english; };
+    const Case cases[] = {
+        {0, "0", "0"},
+        {4.5, "4,5", "4.5"},
+        {-4.5, "-4,5", "-4.5"},
+        {1250, "1250", "1250"},
+        {1234567.25, "1234567,25", "1234567.25"},
+        {0.1 + 0.2, "0,3", "0.3"},                     // 15 significant digits
+        {1.0 / 3, "0,333333333333333", "0.333333333333333"},
+        {123456789012345, "123456789012345", "123456789012345"},
+        {1234567890123456, "1,23456789012346E15", "1.23456789012346E15"},
+        {1e20, "1E20", "1E20"},
+        {0.00001, "0,00001", "0.00001"},
+        {0.000001, "1E-6", "1E-6"},
+        {-2.5e-7, "-2,5E-7", "-2.5E-7"},
+        {999999999999999.9, "1E15", "1E15"},           // rounding carries into the exponent
+    };
+    for (const Case &c : cases) {
+        {
+            const ScopedLocale french(QStringLiteral("fr_BE"));
+            EXPECT_EQ(GeneralFloatText(c.value), QString::fromUtf8(c.french)) << c.value;
+        }
+        const ScopedLocale english(QStringLiteral("en_US"));
+        EXPECT_EQ(GeneralFloatText(c.value), QString::fromUtf8(c.english)) << c.value;
+    }
+}
+
+TEST(Numbers, GeneralFloatTextReadsBack)
+{
+    for (const char *locale : {"fr_BE", "en_US"}) {
+        const ScopedLocale scoped(QString::fromLatin1(locale));
+        for (double value : {4.5, -1234.125, 1e20, 2.5e-7, 0.1 + 0.2, 987654.321}) {
+            double read = 0;
+            ASSERT_TRUE(TryLocaleTextToFloat(GeneralFloatText(value), read)) << locale << " " << value;
+            EXPECT_NEAR(read, value, std::abs(value) * 1e-14) << locale;
+        }
+    }
+}
