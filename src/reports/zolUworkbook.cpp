@@ -1,0 +1,169 @@
+#include "zolUworkbook.h"
+
+#include "common/utiUStrings.h"
+
+#include <algorithm>
+
+namespace {
+
+const SheetRow NoCells;
+
+void checkPosition(int column, int row)
+{
+    if (column < 0 || row < 0 || column >= WorkbookSheet::MaxColumns || row >= WorkbookSheet::MaxRows)
+        throw EZolError(QStringLiteral("Invalid cell position"));
+}
+
+} // namespace
+
+WorkbookSheet::WorkbookSheet(Workbook &book, const QString &caption) : owner(&book), sheetCaption(caption) {}
+
+const SheetRow &WorkbookSheet::row(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return NoCells;
+    return rows[static_cast<size_t>(index)];
+}
+
+const CellRecord *WorkbookSheet::find(int column, int rowIndex) const
+{
+    const SheetRow &cellsOfRow = row(rowIndex);
+    auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
+                               [](const SheetCell &cell, int c) { return cell.column < c; });
+    if (at == cellsOfRow.end() || at->column != column)
+        return nullptr;
+    return &at->record;
+}
+
+void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
+{
+    checkPosition(column, rowIndex);
+    if (rowIndex >= rowCount())
+        rows.resize(static_cast<size_t>(rowIndex) + 1);
+    SheetRow &cellsOfRow = rows[static_cast<size_t>(rowIndex)];
+    // Sheets are filled left to right, so appending is the common case.
+    if (cellsOfRow.empty() || cellsOfRow.back().column < column) {
+        if (cellsOfRow.empty() && reservedColumns > 0)
+            cellsOfRow.reserve(static_cast<size_t>(reservedColumns));
+        cellsOfRow.push_back({column, record});
+        ++cells;
+    } else {
+        auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
+                                   [](const SheetCell &cell, int c) { return cell.column < c; });
+        if (at->column == column) {
+            at->record = record;
+        } else {
+            cellsOfRow.insert(at, {column, record});
+            ++cells;
+        }
+    }
+    columns = std::max(columns, column + 1);
+    owner->noteChange();
+}
+
+void WorkbookSheet::clear()
+{
+    rows.clear();
+    columns = 0;
+    cells = 0;
+    owner->noteChange();
+}
+
+void WorkbookSheet::reserve(int columnCount, int rowCount)
+{
+    reservedColumns = std::clamp(columnCount, 0, MaxColumns);
+    rows.reserve(static_cast<size_t>(std::clamp(rowCount, 0, MaxRows)));
+}
+
+Workbook::Workbook(QObject *parent) : QObject(parent) {}
+
+Workbook::~Workbook() = default;
+
+WorkbookSheet &Workbook::sheet(int index)
+{
+    if (index < 0 || index >= sheetCount())
+        throw EZolError(QStringLiteral("Invalid page number"));
+    return *sheets[static_cast<size_t>(index)];
+}
+
+const WorkbookSheet &Workbook::sheet(int index) const
+{
+    return const_cast<Workbook *>(this)->sheet(index);
+}
+
+WorkbookSheet &Workbook::addSheet(const QString &caption)
+{
+    sheets.push_back(std::make_unique<WorkbookSheet>(*this, caption));
+    noteChange();
+    return *sheets.back();
+}
+
+void Workbook::clear()
+{
+    sheets.clear();
+    noteChange();
+}
+
+void Workbook::replaceSheets(Workbook &loaded)
+{
+    sheets = std::move(loaded.sheets);
+    loaded.sheets.clear();
+    for (const auto &taken : sheets)
+        taken->owner = this;
+    noteChange();
+}
+
+void Workbook::beginUpdate() { ++updateDepth; }
+
+void Workbook::endUpdate()
+{
+    if (updateDepth == 0)
+        return;
+    if (--updateDepth == 0 && pendingChange) {
+        pendingChange = false;
+        emit changed();
+    }
+}
+
+void Workbook::noteChange()
+{
+    if (updateDepth > 0)
+        pendingChange = true;
+    else
+        emit changed();
+}
+
+void BookClear(Workbook &book) { book.clear(); }
+
+WorkbookSheet &BookAddSheet(Workbook &book, const QString &caption) { return book.addSheet(caption); }
+
+int BookPageCount(const Workbook &book) { return book.sheetCount(); }
+
+WorkbookSheet &BookSheet(Workbook &book, int index) { return book.sheet(index); }
+
+const WorkbookSheet &BookSheet(const Workbook &book, int index) { return book.sheet(index); }
+
+void SheetClearAll(WorkbookSheet &sheet) { sheet.clear(); }
+
+void BookBeginUpdate(Workbook &book) { book.beginUpdate(); }
+
+void BookEndUpdate(Workbook &book) { book.endUpdate(); }
+
+void HistoryLock(Workbook &) {}
+
+void HistoryUnlock(Workbook &) {}
+
+void ReserveCells(WorkbookSheet &sheet, int columns, int rows) { sheet.reserve(columns, rows); }
+
+CellRecord CellRecordAt(const WorkbookSheet &sheet, int column, int row)
+{
+    const CellRecord *record = sheet.find(column, row);
+    return record ? *record : CellRecord();
+}
+
+void SetCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record)
+{
+    sheet.set(column, row, record);
+}
+
+QString SheetCaption(const WorkbookSheet &sheet) { return sheet.caption(); }
