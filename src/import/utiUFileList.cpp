@@ -1,0 +1,130 @@
+#include "utiUFileList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+// Listings come out in name order, letter case ignored, whatever the file
+// system keeps, so that every run sees the same order.
+constexpr QDir::SortFlags listingOrder = QDir::Name | QDir::IgnoreCase;
+
+// Callers build paths with either separator (stored keys keep "\").
+QString withForwardSlashes(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+QString wildcardsToPattern(const QString &mask)
+{
+    QString pattern;
+    for (const QChar c : mask) {
+        if (c == QLatin1Char('*'))
+            pattern += QLatin1String(".*");
+        else if (c == QLatin1Char('?'))
+            pattern += QLatin1Char('.');
+        else
+            pattern += QRegularExpression::escape(QString(c));
+    }
+    return pattern;
+}
+
+// A mask as the directory search reads it: "x.*" also matches "x" without
+// extension, "x." matches only names without extension.
+QRegularExpression maskExpression(const QString &mask)
+{
+    QString pattern;
+    if (mask.endsWith(QLatin1String(".*")))
+        pattern = wildcardsToPattern(mask.chopped(2)) + QLatin1String("(?:\\..*)?");
+    else if (mask.endsWith(QLatin1Char('.')))
+        pattern = QLatin1String("(?!.*\\.)") + wildcardsToPattern(mask.chopped(1));
+    else
+        pattern = wildcardsToPattern(mask);
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::CaseInsensitiveOption
+                                  | QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The folder as it exists on disk, each level found without regard to letter
+// case (card folders are named "\CASIO\SE3000\XZ\" whatever case the card
+// uses). The folder ends with "/" or is empty (the current folder).
+std::optional<QString> existingFolder(const QString &folder)
+{
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return folder;
+    const QStringList parts = folder.split(QLatin1Char('/'));
+    qsizetype first = 0;
+    QString found;
+    if (parts.first().isEmpty() || parts.first().endsWith(QLatin1Char(':'))) {
+        found = parts.first() + QLatin1Char('/');
+        first = 1;
+    }
+    for (qsizetype i = first; i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
+        if (part.isEmpty())
+            continue;
+        if (QFileInfo(found + part).isDir()) {
+            found += part + QLatin1Char('/');
+            continue;
+        }
+        const QStringList names = QDir(found.isEmpty() ? QStringLiteral(".") : found)
+                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                 listingOrder);
+        const auto match = std::find_if(names.begin(), names.end(), [&part](const QString &name) {
+            return name.compare(part, Qt::CaseInsensitive) == 0;
+        });
+        if (match == names.end())
+            return std::nullopt;
+        found += *match + QLatin1Char('/');
+    }
+    return found;
+}
+
+} // namespace
+
+void TFileList::AddFullFilesInPathMask(const QString &folder, const QString &mask, bool recurse,
+                                       int attributes)
+{
+    QString pattern = withForwardSlashes(folder);
+    if (!pattern.isEmpty() && !pattern.endsWith(QLatin1Char('/')))
+        pattern += QLatin1Char('/');
+    pattern += withForwardSlashes(mask);
+
+    const qsizetype nameStart = pattern.lastIndexOf(QLatin1Char('/')) + 1;
+    const std::optional<QString> entryFolder = existingFolder(pattern.left(nameStart));
+    if (!entryFolder)
+        return;
+    const QDir dir(entryFolder->isEmpty() ? QStringLiteral(".") : *entryFolder);
+    const QRegularExpression nameMatch = maskExpression(pattern.mid(nameStart));
+
+    QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
+    if (attributes & faDirectory)
+        filters |= QDir::Dirs;
+    if (attributes & faHidden)
+        filters |= QDir::Hidden;
+    if (attributes & faSysFile)
+        filters |= QDir::System;
+    const QString entryPath = QDir::toNativeSeparators(*entryFolder);
+    for (const QFileInfo &entry : dir.entryInfoList(filters, listingOrder)) {
+        if (nameMatch.match(entry.fileName()).hasMatch())
+            entries.append({entryPath, entry.fileName(), entry.isDir() ? 0 : entry.size()});
+    }
+
+    if (!recurse || mask.contains(QLatin1Char('\\')) || mask.contains(QLatin1Char('/')))
+        return;
+    // Linked folders are not followed: a link back up the tree would never end.
+    for (const QFileInfo &sub :
+         dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, listingOrder))
+        AddFullFilesInPathMask(*entryFolder + sub.fileName(), mask, recurse, attributes);
+}
+
+void TFileList::Clear() { entries.clear(); }
+
+QString TFileList::Strings(int index) const
+{
+    const TOneFileInfo &info = entries.at(index);
+    return info.Path + info.Name;
+}
