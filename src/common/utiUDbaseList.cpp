@@ -4,6 +4,7 @@
 #include "localisation/utiULocaTraduc.h"
 
 #include <QLocale>
+#include <memory>
 
 struct TutiDbaseList::Entry {
     QString key;
@@ -26,7 +27,10 @@ TutiDbaseList::TutiDbaseList() : collator(QLocale()), plainLocale(QLocale().lang
     collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-TutiDbaseList::~TutiDbaseList() = default;
+TutiDbaseList::~TutiDbaseList()
+{
+    Clear();
+}
 
 QCollatorSortKey TutiDbaseList::OrderOf(const QString &key) const
 {
@@ -56,6 +60,8 @@ qsizetype TutiDbaseList::Locate(const QString &key, bool &found) const
 
 void TutiDbaseList::Clear()
 {
+    for (Entry *entry : entries)
+        delete entry;
     entries.clear();
 }
 
@@ -63,6 +69,7 @@ void TutiDbaseList::Delete(int index)
 {
     if (index < 0 || index >= Count())
         throw EZolError(Format(Translate("Index de liste hors limites (%d)"), {index}));
+    delete entries[index];
     entries.erase(entries.begin() + index);
 }
 
@@ -85,8 +92,9 @@ bool TutiDbaseList::StoreSS(const QString &key, const QString &value)
     if (found) {
         entries[at]->value = CutAtNul(value);
     } else {
-        entries.insert(entries.begin() + at,
-                       std::make_unique<Entry>(Entry{key, *lastProbeOrder, CutAtNul(value)}));
+        auto entry = std::make_unique<Entry>(Entry{key, *lastProbeOrder, CutAtNul(value)});
+        entries.insert(entries.begin() + at, entry.get());
+        entry.release();
     }
     return true;
 }

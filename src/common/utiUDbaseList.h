@@ -5,7 +5,6 @@
 // key's collation key is made once, when the key is stored.
 #include <QCollator>
 #include <QString>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,8 +42,8 @@ private:
 
     QCollator collator;
     bool plainLocale;
-    // Held through pointers so that an insertion moves pointers, not entries.
-    std::vector<std::unique_ptr<Entry>> entries;
+    // Owned; held through plain pointers so that an insertion moves a block of pointers.
+    std::vector<Entry *> entries;
     // A figure is read and then stored under the same key: its collation key is kept.
     mutable QString lastProbe;
     mutable std::optional<QCollatorSortKey> lastProbeOrder;
