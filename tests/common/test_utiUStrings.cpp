@@ -127,6 +127,8 @@ TEST(Numbers, FloatToPointTextAlwaysUsesAPoint)
         const ScopedLocale scoped(QString::fromLatin1(locale));
         EXPECT_EQ(FloatToPointText(2, 16.1), QStringLiteral("16.10")) << locale;
         EXPECT_EQ(FloatToPointText(0, 2.6), QStringLiteral("3"));
+        EXPECT_EQ(FloatToPointText(0, 2.5), QStringLiteral("3"));   // exact halves round away from zero
+        EXPECT_EQ(FloatToPointText(2, 0.125), QStringLiteral("0.13"));
         EXPECT_EQ(FloatToPointText(2, 1234567.891), QStringLiteral("1234567.89"));
         EXPECT_EQ(FloatToPointText(2, -3.456), QStringLiteral("-3.46"));
         EXPECT_EQ(FloatToPointText(2, -0.001), QStringLiteral("0.00"));
