@@ -1,0 +1,472 @@
+#include "utiUIniFiles.h"
+
+#include "app/utiUglobal.h"
+#include "common/utiUStrings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
+
+namespace {
+
+constexpr qsizetype maxValueLength = 2047;
+constexpr qsizetype keyListBytes = 32768;
+const char *const codePage = "windows-1252";
+
+QHash<QString, QString> programIniOverrides;
+
+QString decode(QByteArrayView bytes)
+{
+    QStringDecoder decoder(codePage);
+    return decoder(bytes);
+}
+
+// Characters outside the code page become "?", as the platform's own conversion does.
+QByteArray encode(const QString &text)
+{
+    QStringEncoder encoder(codePage);
+    QByteArray bytes = encoder(text);
+    if (!encoder.hasError())
+        return bytes;
+    bytes.clear();
+    for (const QChar c : text) {
+        QStringEncoder single(codePage);
+        const QByteArray one = single(QStringView(&c, 1));
+        bytes += single.hasError() || one.size() != 1 ? QByteArray("?") : one;
+    }
+    return bytes;
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+QByteArrayView trimmedView(QByteArrayView bytes)
+{
+    qsizetype from = 0, to = bytes.size();
+    while (from < to && isBlank(bytes[from]))
+        ++from;
+    while (to > from && isBlank(bytes[to - 1]))
+        --to;
+    return bytes.sliced(from, to - from);
+}
+
+bool sameName(QByteArrayView stored, const QString &name)
+{
+    return QString::compare(decode(stored), name, Qt::CaseInsensitive) == 0;
+}
+
+// One line of an INI file as byte positions: the line runs from start to end
+// (its terminator excluded); the next line starts at next.
+struct IniLine {
+    enum Kind { Other, Section, Key } kind = Other;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype next = 0;
+    QByteArrayView name;      // section name or key name, trimmed
+    qsizetype valueStart = 0; // Key: the first byte after "="
+};
+
+QList<IniLine> splitLines(const QByteArray &bytes)
+{
+    QList<IniLine> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        IniLine line;
+        line.start = start;
+        const qsizetype newline = bytes.indexOf('\n', start);
+        line.next = newline < 0 ? bytes.size() : newline + 1;
+        line.end = newline < 0 ? bytes.size() : newline;
+        if (line.end > start && bytes[line.end - 1] == '\r')
+            --line.end;
+        const QByteArrayView text = trimmedView(QByteArrayView(bytes).sliced(start, line.end - start));
+        if (text.startsWith('[')) {
+            line.kind = IniLine::Section;
+            const qsizetype close = text.indexOf(']');
+            line.name = trimmedView(text.sliced(1, (close < 0 ? text.size() : close) - 1));
+        } else if (const qsizetype equals = QByteArrayView(bytes).sliced(start, line.end - start).indexOf('=');
+                   equals >= 0) {
+            line.name = trimmedView(QByteArrayView(bytes).sliced(start, equals));
+            if (!line.name.isEmpty()) {
+                line.kind = IniLine::Key;
+                line.valueStart = start + equals + 1;
+            }
+        }
+        lines.append(line);
+        start = line.next;
+    }
+    return lines;
+}
+
+// The lines of the first section of that name: [first, last) after its header;
+// first is -1 when the section is missing.
+struct SectionSpan {
+    qsizetype header = -1;
+    qsizetype first = -1;
+    qsizetype last = -1;
+};
+
+SectionSpan findSection(const QList<IniLine> &lines, const QString &section)
+{
+    SectionSpan span;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != IniLine::Section)
+            continue;
+        if (span.first >= 0) {
+            span.last = i;
+            return span;
+        }
+        if (sameName(lines[i].name, section)) {
+            span.header = i;
+            span.first = i + 1;
+        }
+    }
+    if (span.first >= 0)
+        span.last = lines.size();
+    return span;
+}
+
+qsizetype findKey(const QList<IniLine> &lines, const SectionSpan &span, const QString &key)
+{
+    for (qsizetype i = span.first; i >= 0 && i < span.last; ++i)
+        if (lines[i].kind == IniLine::Key && sameName(lines[i].name, key))
+            return i;
+    return -1;
+}
+
+std::optional<QByteArray> readFile(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return in.readAll();
+}
+
+[[noreturn]] void failWrite(const QString &file, const QString &why = QString())
+{
+    QString message = QStringLiteral("Unable to write to ") + file;
+    if (!why.isEmpty())
+        message += QStringLiteral(": ") + why;
+    throw EZolError(message);
+}
+
+// Unbuffered, because a buffered QSaveFile ignores a failing final flush and
+// commits a truncated file; without commit the old file stays as it was.
+void saveFile(const QString &file, const QByteArray &bytes)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size()
+        || !out.commit())
+        failWrite(file);
+}
+
+// The value as the platform reads it: blanks dropped, one pair of equal
+// surrounding quotes removed, cut to 2047 characters.
+QString cleanValue(const QString &raw)
+{
+    QString value = raw.trimmed();
+    if (value.size() >= 2 && value.front() == value.back()
+        && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')))
+        value = value.sliced(1, value.size() - 2);
+    return value.left(maxValueLength);
+}
+
+std::optional<QString> readValue(const QString &file, const QString &section, const QString &key)
+{
+    const std::optional<QByteArray> bytes = readFile(file);
+    if (!bytes)
+        return std::nullopt;
+    const QList<IniLine> lines = splitLines(*bytes);
+    const qsizetype at = findKey(lines, findSection(lines, section), key);
+    if (at < 0)
+        return std::nullopt;
+    const IniLine &line = lines[at];
+    return cleanValue(decode(QByteArrayView(*bytes).sliced(line.valueStart, line.end - line.valueStart)));
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+void writeValue(const QString &file, const QString &section, const QString &key, const QString &value)
+{
+    if (hasLineBreak(value))
+        failWrite(file, QStringLiteral("the value of ") + key
+                                + QStringLiteral(" holds a line break, which an INI line cannot store"));
+    if (hasLineBreak(section) || hasLineBreak(key))
+        failWrite(file, QStringLiteral("a section or key name holds a line break"));
+
+    QByteArray bytes;
+    if (QFileInfo::exists(file)) {
+        std::optional<QByteArray> old = readFile(file);
+        if (!old)
+            failWrite(file);
+        bytes = std::move(*old);
+    }
+    const QList<IniLine> lines = splitLines(bytes);
+    const qsizetype firstBreak = bytes.indexOf('\n');
+    const QByteArray lineBreak = firstBreak > 0 && bytes[firstBreak - 1] == '\r' ? "\r\n"
+                                 : firstBreak >= 0                                ? "\n"
+                                                                                  : "\r\n";
+    const QByteArray keyLine = encode(key) + '=' + encode(value);
+
+    const SectionSpan span = findSection(lines, section);
+    if (const qsizetype at = findKey(lines, span, key); at >= 0) {
+        const IniLine &line = lines[at];
+        bytes.replace(line.valueStart, line.end - line.valueStart, encode(value));
+    } else if (span.header >= 0) {
+        // After the section's last line that holds anything, so that blank
+        // lines before the next section stay where they are.
+        qsizetype after = span.header;
+        for (qsizetype i = span.first; i < span.last; ++i)
+            if (!trimmedView(QByteArrayView(bytes).sliced(lines[i].start, lines[i].end - lines[i].start)).isEmpty())
+                after = i;
+        const IniLine &line = lines[after];
+        if (line.next == line.end) // the file's last line, without terminator
+            bytes.insert(line.end, lineBreak + keyLine);
+        else
+            bytes.insert(line.next, keyLine + lineBreak);
+    } else {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+            bytes += lineBreak;
+        bytes += '[' + encode(section) + ']' + lineBreak + keyLine + lineBreak;
+    }
+    saveFile(file, bytes);
+}
+
+// Integers as the settings store reads them: decimal with an optional sign, or
+// hexadecimal after "$" or "0x"; anything else is no number.
+std::optional<int> textToInt(const QString &text)
+{
+    QStringView digits(text);
+    bool negative = false;
+    if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
+        negative = digits.front() == QLatin1Char('-');
+        digits = digits.sliced(1);
+    }
+    int base = 10;
+    if (digits.startsWith(QLatin1Char('$'))) {
+        base = 16;
+        digits = digits.sliced(1);
+    } else if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        digits = digits.sliced(2);
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 magnitude = 0;
+    for (const QChar c : digits) {
+        const int digit = c.isDigit() && c.unicode() < 0x80 ? c.unicode() - '0'
+                          : base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')
+                              ? c.toLower().unicode() - 'a' + 10
+                              : -1;
+        if (digit < 0)
+            return std::nullopt;
+        magnitude = magnitude * base + digit;
+        if (magnitude > 0xFFFFFFFFULL)
+            return std::nullopt;
+    }
+    if (base == 16) {
+        // Hexadecimal spells the 32 bits themselves: $FFFFFFFF is -1.
+        const quint32 bits = static_cast<quint32>(magnitude);
+        return static_cast<int>(negative ? 0u - bits : bits);
+    }
+    if (magnitude > (negative ? 0x80000000ULL : 0x7FFFFFFFULL))
+        return std::nullopt;
+    return static_cast<int>(negative ? -static_cast<qint64>(magnitude) : static_cast<qint64>(magnitude));
+}
+
+int valueToInt(const std::optional<QString> &value, int defaultValue)
+{
+    if (!value)
+        return defaultValue;
+    return textToInt(*value).value_or(defaultValue);
+}
+
+std::optional<QString> programValue(const QString &section, const QString &key)
+{
+    const auto overridden = programIniOverrides.constFind(key.toCaseFolded());
+    if (overridden != programIniOverrides.constEnd())
+        return cleanValue(*overridden);
+    return readValue(ProgramIniFileName(), section, key);
+}
+
+} // namespace
+
+QString IniFileNameOfProgram(const QString &programFile)
+{
+    QString name = programFile;
+    if (QFileInfo(name).fileName().endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name + QStringLiteral(".ini");
+}
+
+QString ProgramIniFileName()
+{
+    return IniFileNameOfProgram(ProgramFolderSlash() + QStringLiteral("zolen"));
+}
+
+int IniFileReadInt(const QString &file, const QString &section, const QString &key, int defaultValue)
+{
+    return valueToInt(readValue(file, section, key), defaultValue);
+}
+
+void IniFileWriteInt(const QString &file, const QString &section, const QString &key, int value)
+{
+    writeValue(file, section, key, QString::number(value));
+}
+
+bool IniFileReadBool(const QString &file, const QString &section, const QString &key, bool defaultValue)
+{
+    return IniFileReadInt(file, section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFileWriteBool(const QString &file, const QString &section, const QString &key, bool value)
+{
+    writeValue(file, section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString IniFileReadStr(const QString &file, const QString &section, const QString &key,
+                       const QString &defaultValue)
+{
+    return readValue(file, section, key).value_or(defaultValue);
+}
+
+void IniFileWriteStr(const QString &file, const QString &section, const QString &key, const QString &value)
+{
+    writeValue(file, section, key, value);
+}
+
+void IniSectionKeys(const QString &file, const QString &section, QStringList &keys)
+{
+    keys.clear();
+    const std::optional<QByteArray> bytes = readFile(file);
+    if (!bytes)
+        return;
+    const QList<IniLine> lines = splitLines(*bytes);
+    const SectionSpan span = findSection(lines, section);
+    // The list ends with one more zero byte, so the names get one byte less.
+    qsizetype room = keyListBytes - 1;
+    for (qsizetype i = span.first; i >= 0 && i < span.last; ++i) {
+        if (lines[i].kind != IniLine::Key)
+            continue;
+        room -= lines[i].name.size() + 1;
+        if (room < 0)
+            break;
+        keys.append(decode(lines[i].name));
+    }
+}
+
+int IniReadSectionInt(const QString &section, const QString &key, int defaultValue)
+{
+    return valueToInt(programValue(section, key), defaultValue);
+}
+
+void IniWriteSectionInt(const QString &section, const QString &key, int value)
+{
+    IniFileWriteInt(ProgramIniFileName(), section, key, value);
+}
+
+bool IniReadSectionBool(const QString &section, const QString &key, bool defaultValue)
+{
+    return IniReadSectionInt(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniWriteSectionBool(const QString &section, const QString &key, bool value)
+{
+    IniFileWriteBool(ProgramIniFileName(), section, key, value);
+}
+
+QString IniReadSectionStr(const QString &section, const QString &key, const QString &defaultValue)
+{
+    return programValue(section, key).value_or(defaultValue);
+}
+
+void IniWriteSectionStr(const QString &section, const QString &key, const QString &value)
+{
+    IniFileWriteStr(ProgramIniFileName(), section, key, value);
+}
+
+int IniReadInt(const QString &key, int defaultValue)
+{
+    return IniReadSectionInt(IniSecInt, key, defaultValue);
+}
+
+void IniWriteInt(const QString &key, int value)
+{
+    IniWriteSectionInt(IniSecInt, key, value);
+}
+
+bool IniReadBool(const QString &key, bool defaultValue)
+{
+    return IniReadSectionBool(IniSecBool, key, defaultValue);
+}
+
+void IniWriteBool(const QString &key, bool value)
+{
+    IniWriteSectionBool(IniSecBool, key, value);
+}
+
+QString IniReadStr(const QString &key, const QString &defaultValue)
+{
+    return IniReadSectionStr(IniSecStr, key, defaultValue);
+}
+
+void IniWriteStr(const QString &key, const QString &value)
+{
+    IniWriteSectionStr(IniSecStr, key, value);
+}
+
+void SetProgramIniOverride(const QString &key, const QString &value)
+{
+    programIniOverrides.insert(key.toCaseFolded(), value);
+}
+
+void ClearProgramIniOverrides()
+{
+    programIniOverrides.clear();
+}
+
+namespace {
+
+const QString placementKeys[] = {QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
+                                 QStringLiteral("Height")};
+
+} // namespace
+
+QString PropertiesStoreFileName(const QString &folder)
+{
+    const QString place = folder.isEmpty() ? ProgramSubFolder(QStringLiteral("Ini")) : folder;
+    return WithSlash(place) + QStringLiteral("zolProperties.ini");
+}
+
+bool LoadWindowPlacement(const QString &file, const QString &owner, TWindowPlacement &placement)
+{
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int> value = textToInt(readValue(file, owner, placementKeys[i]).value_or(QString()));
+        if (!value)
+            return false;
+        values[i] = *value;
+    }
+    placement = {values[0], values[1], values[2], values[3]};
+    return true;
+}
+
+void SaveWindowPlacement(const QString &file, const QString &owner, const TWindowPlacement &placement)
+{
+    if (hasLineBreak(owner))
+        failWrite(file, QStringLiteral("a section or key name holds a line break"));
+    const int values[4] = {placement.Left, placement.Top, placement.Width, placement.Height};
+    QByteArray bytes = '[' + encode(owner) + "]\r\n";
+    for (int i = 0; i < 4; ++i)
+        bytes += encode(placementKeys[i]) + '=' + QByteArray::number(values[i]) + "\r\n";
+    saveFile(file, bytes);
+}

@@ -1,0 +1,292 @@
+#include "app/utiUglobal.h"
+#include "common/utiUStrings.h"
+#include "settings/utiUIniFiles.h"
+#include "testSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using testSupport::readFile;
+using testSupport::writeFile;
+
+namespace {
+
+class IniFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        SetProgramFolder(home.path());
+        ClearProgramIniOverrides();
+    }
+    void TearDown() override { ClearProgramIniOverrides(); }
+
+    QString path(const QString &name) const { return home.filePath(name); }
+
+    QTemporaryDir home;
+};
+
+TEST_F(IniFiles, ReadsValuesByThePlatformRules)
+{
+    const QString file = path("a.ini");
+    writeFile(file, "top=outside\r\n"
+                    "[Sec]\r\n"
+                    "blanks =   abc  \r\n"
+                    "dq=\"abc\"\r\n"
+                    "sq=' abc '\r\n"
+                    "mixed=\"abc'\r\n"
+                    "lone=\"\r\n"
+                    "eq=b=c\r\n"
+                    "MixedCase=yes\r\n"
+                    "ansi=\xe9t\xe9 \x80\r\n"
+                    "empty=\r\n"
+                    "[Other]\r\n"
+                    "dq=other\r\n");
+    const struct {
+        const char *section, *key, *expected;
+    } cases[] = {
+        {"Sec", "blanks", "abc"},         {"Sec", "dq", "abc"},
+        {"Sec", "sq", " abc "},           {"Sec", "mixed", "\"abc'"},
+        {"Sec", "lone", "\""},            {"Sec", "eq", "b=c"},
+        {"sec", "MIXEDCASE", "yes"},      {"Sec", "ansi", "été €"},
+        {"Sec", "empty", ""},             {"Other", "dq", "other"},
+        {"Sec", "missing", "<default>"},  {"None", "dq", "<default>"},
+        {"Sec", "top", "<default>"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(IniFileReadStr(file, c.section, c.key, "<default>"), QString::fromUtf8(c.expected))
+            << c.section << "/" << c.key;
+    EXPECT_EQ(IniFileReadStr(path("none.ini"), "Sec", "dq", "d"), "d");
+}
+
+TEST_F(IniFiles, CutsLongValuesAt2047Characters)
+{
+    const QString file = path("long.ini");
+    writeFile(file, "[S]\nk=\"" + QByteArray(3000, 'x') + "\"\n");
+    EXPECT_EQ(IniFileReadStr(file, "S", "k", ""), QString(2047, 'x'));
+}
+
+TEST_F(IniFiles, ReadsIntegersAndBooleans)
+{
+    const QString file = path("n.ini");
+    const struct {
+        const char *text;
+        int expected;
+    } ints[] = {{"12", 12},       {"$1F", 31},        {"0x1F", 31},         {"0X1f", 31},
+                {"-5", -5},       {" 7 ", 7},         {"\"8\"", 8},         {"12a", -99},
+                {"", -99},        {"$", -99},         {"1 2", -99},         {"2147483647", 2147483647},
+                {"2147483648", -99}, {"-2147483648", -2147483647 - 1}, {"$FFFFFFFF", -1}, {"0x1G", -99}};
+    for (const auto &c : ints) {
+        writeFile(file, QByteArray("[utiUSecInt]\r\nv=") + c.text + "\r\n");
+        EXPECT_EQ(IniFileReadInt(file, IniSecInt, "v", -99), c.expected) << c.text;
+    }
+    const struct {
+        const char *text;
+        bool defaultValue, expected;
+    } bools[] = {{"2", false, true}, {"1", false, true}, {"0", true, false},
+                 {"yes", true, true}, {"yes", false, false}, {"", true, true}};
+    for (const auto &c : bools) {
+        writeFile(file, QByteArray("[utiUSecBool]\r\nv=") + c.text + "\r\n");
+        EXPECT_EQ(IniFileReadBool(file, IniSecBool, "v", c.defaultValue), c.expected) << c.text;
+    }
+}
+
+TEST_F(IniFiles, WritesChangeOnlyTheirLine)
+{
+    const QString file = path("w.ini");
+    const QByteArray before = "; kept as it is\r\n"
+                              "[One]\r\n"
+                              "CURCAI = 3\r\n"
+                              "odd line\r\n"
+                              "last=x\r\n"
+                              "\r\n"
+                              "[Two]\r\n"
+                              "k=\xe9\r\n";
+    writeFile(file, before);
+
+    IniFileWriteInt(file, "one", "curcai", 5);
+    QByteArray expected = before;
+    expected.replace("CURCAI = 3", "CURCAI =5");
+    EXPECT_EQ(readFile(file), expected);
+    EXPECT_EQ(IniFileReadInt(file, "One", "CURCAI", 0), 5);
+
+    IniFileWriteStr(file, "One", "added", "v");
+    expected.replace("last=x\r\n", "last=x\r\nadded=v\r\n");
+    EXPECT_EQ(readFile(file), expected);
+
+    IniFileWriteBool(file, "Three", "b", true);
+    expected += "[Three]\r\nb=1\r\n";
+    EXPECT_EQ(readFile(file), expected);
+}
+
+TEST_F(IniFiles, AppendsToFilesWithoutFinalLineBreak)
+{
+    const QString file = path("e.ini");
+    writeFile(file, "[S]\nk=1");
+    IniFileWriteStr(file, "S", "n", "2");
+    EXPECT_EQ(readFile(file), QByteArray("[S]\nk=1\nn=2"));
+    IniFileWriteStr(file, "T", "m", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac"); // UTF-8 of "été €"
+    EXPECT_EQ(readFile(file), QByteArray("[S]\nk=1\nn=2\n[T]\nm=\xe9t\xe9 \x80\n"));
+}
+
+TEST_F(IniFiles, CreatesAMissingFileButNoFolder)
+{
+    const QString file = path("new.ini");
+    IniFileWriteStr(file, "S", "k", "v");
+    EXPECT_EQ(readFile(file), QByteArray("[S]\r\nk=v\r\n"));
+
+    const QString inMissingFolder = path("no/such/folder.ini");
+    try {
+        IniFileWriteStr(inMissingFolder, "S", "k", "v");
+        FAIL() << "no error";
+    } catch (const EZolError &error) {
+        EXPECT_EQ(error.message(), "Unable to write to " + inMissingFolder);
+    }
+}
+
+TEST_F(IniFiles, RefusesLineBreaksAndKeepsTheFile)
+{
+    const QString file = path("r.ini");
+    const QByteArray before = "[S]\r\nk=old\r\n";
+    writeFile(file, before);
+    for (const QString &value : {QString("a\nb"), QString("a\r\n"), QString("\r")})
+        EXPECT_THROW(IniFileWriteStr(file, "S", "k", value), EZolError);
+    EXPECT_THROW(IniFileWriteStr(file, "S", "k\nx", "v"), EZolError);
+    EXPECT_EQ(readFile(file), before);
+}
+
+// A file-size limit binds even a privileged user: the new file cannot be
+// written in full, and the old one must survive untouched.
+TEST_F(IniFiles, FailedWriteLeavesTheOldFileIntact)
+{
+    const QString file = path("big.ini");
+    const QByteArray before = "[S]\r\nk=old\r\n";
+    writeFile(file, before);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool raised = false;
+    try {
+        IniFileWriteStr(file, "S", "k", QString(8000, 'v'));
+    } catch (const EZolError &error) {
+        raised = error.message() == "Unable to write to " + file;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{"big.ini"});
+}
+
+TEST_F(IniFiles, ListsSectionKeysInFileOrder)
+{
+    const QString file = path("k.ini");
+    writeFile(file, "[A]\r\nzeta=1\r\nAlpha=2\r\nno key here\r\n=nameless\r\nmid=3\r\n[B]\r\nb=1\r\n[Empty]\r\n");
+    QStringList keys{"stale"};
+    IniSectionKeys(file, "a", keys);
+    EXPECT_EQ(keys, (QStringList{"zeta", "Alpha", "mid"}));
+    for (const char *section : {"Empty", "Missing"}) {
+        keys = QStringList{"stale"};
+        IniSectionKeys(file, section, keys);
+        EXPECT_TRUE(keys.isEmpty()) << section;
+    }
+    keys = QStringList{"stale"};
+    IniSectionKeys(path("missing.ini"), "A", keys);
+    EXPECT_TRUE(keys.isEmpty());
+}
+
+TEST_F(IniFiles, ListsOnlyWhatFitsIn32768Bytes)
+{
+    // 4000 names of 9 characters need 4000 * 10 bytes.
+    const QString file = path("many.ini");
+    QByteArray text = "[S]\n";
+    for (int i = 0; i < 4000; ++i)
+        text += QByteArray::number(100000000 + i) + "=1\n";
+    writeFile(file, text);
+    QStringList keys;
+    IniSectionKeys(file, "S", keys);
+    EXPECT_EQ(keys.size(), 3276); // 3276 * 10 bytes and the closing byte fit, one more does not
+    EXPECT_EQ(keys.front(), "100000000");
+    EXPECT_EQ(keys.back(), "100003275");
+}
+
+TEST_F(IniFiles, ProgramSettingsFileLiesBesideTheProgram)
+{
+    EXPECT_EQ(ProgramIniFileName(), home.filePath("zolen.ini"));
+    const struct {
+        const char *program, *expected;
+    } names[] = {{"/opt/tools.exe/zolen", "/opt/tools.exe/zolen.ini"},
+                 {"C:/tools.exe/Zolen.EXE", "C:/tools.exe/Zolen.ini"},
+                 {"/opt/zolen", "/opt/zolen.ini"}};
+    for (const auto &c : names)
+        EXPECT_EQ(IniFileNameOfProgram(c.program), c.expected) << c.program;
+}
+
+TEST_F(IniFiles, TypedSectionsOfTheProgramSettingsFile)
+{
+    EXPECT_EQ(IniReadInt("CURCAI", 0), 0);
+    EXPECT_FALSE(QFile::exists(ProgramIniFileName()));
+
+    IniWriteInt("CURCAI", -4);
+    IniWriteBool("SHOWZERO", true);
+    IniWriteStr("FORCEDDIR", "  \\CASIO\\export\\ ");
+    EXPECT_EQ(readFile(ProgramIniFileName()), QByteArray("[utiUSecInt]\r\nCURCAI=-4\r\n"
+                                                         "[utiUSecBool]\r\nSHOWZERO=1\r\n"
+                                                         "[utiUSecStr]\r\nFORCEDDIR=  \\CASIO\\export\\ \r\n"));
+    EXPECT_EQ(IniReadInt("curcai", 0), -4);
+    EXPECT_TRUE(IniReadBool("showzero", false));
+    EXPECT_EQ(IniReadStr("FORCEDDIR", ""), "\\CASIO\\export\\");
+    // Each type has its own section.
+    EXPECT_EQ(IniReadStr("CURCAI", "none"), "none");
+    EXPECT_EQ(IniReadSectionInt(IniSecInt, "CURCAI", 0), -4);
+}
+
+TEST_F(IniFiles, OverridesChangeReadsButNeverTheFile)
+{
+    IniWriteBool("SHOWZERO", false);
+    const QByteArray before = readFile(ProgramIniFileName());
+    SetProgramIniOverride("showzero", " 1 ");
+    SetProgramIniOverride("CURCAI", "$6");
+    EXPECT_TRUE(IniReadBool("SHOWZERO", false));
+    EXPECT_EQ(IniReadInt("CURCAI", 0), 6);
+    EXPECT_EQ(readFile(ProgramIniFileName()), before);
+    // Other files are not concerned.
+    EXPECT_FALSE(IniFileReadBool(ProgramIniFileName(), IniSecBool, "SHOWZERO", true));
+    ClearProgramIniOverrides();
+    EXPECT_FALSE(IniReadBool("SHOWZERO", true));
+}
+
+TEST_F(IniFiles, WindowPlacementRoundTrip)
+{
+    const QString file = PropertiesStoreFileName(QString());
+    EXPECT_EQ(file, home.filePath("Ini/zolProperties.ini"));
+    EXPECT_TRUE(QDir(home.filePath("Ini")).exists());
+
+    TWindowPlacement placement{1, 2, 3, 4};
+    EXPECT_FALSE(LoadWindowPlacement(file, "FzolMain", placement));
+    EXPECT_EQ(placement.Width, 3);
+
+    writeFile(file, "[Junk]\r\nx=1\r\n[FzolMain]\r\nLeft=9\r\n");
+    EXPECT_FALSE(LoadWindowPlacement(file, "FzolMain", placement));
+
+    SaveWindowPlacement(file, "FzolMain", {-10, 20, 800, 600});
+    EXPECT_EQ(readFile(file), QByteArray("[FzolMain]\r\nLeft=-10\r\nTop=20\r\nWidth=800\r\nHeight=600\r\n"));
+    ASSERT_TRUE(LoadWindowPlacement(file, "FzolMain", placement));
+    EXPECT_EQ(placement.Left, -10);
+    EXPECT_EQ(placement.Top, 20);
+    EXPECT_EQ(placement.Width, 800);
+    EXPECT_EQ(placement.Height, 600);
+    EXPECT_EQ(PropertiesStoreFileName(home.filePath("x")), home.filePath("x/zolProperties.ini"));
+}
+
+} // namespace
