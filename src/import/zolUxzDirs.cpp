@@ -80,7 +80,7 @@ QString TxzDirs::KeyOfCaption(const QString &caption) const
     return dirs.isEmpty() ? QString() : dirs.at(IndexOfCaption(caption)).Key;
 }
 
-void TxzDirs::FillCaptions(QStringList &list) const
+QStringList TxzDirs::KeysNewestFirst() const
 {
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -93,8 +93,13 @@ void TxzDirs::FillCaptions(QStringList &list) const
                                return collator.compare(a, b) == 0;
                            }),
                keys.end());
+    std::reverse(keys.begin(), keys.end());
+    return keys;
+}
 
+void TxzDirs::FillCaptions(QStringList &list) const
+{
     list.clear();
-    for (auto key = keys.crbegin(); key != keys.crend(); ++key)
-        list.append(dirs.at(IndexOfKey(*key)).Caption);
+    for (const QString &key : KeysNewestFirst())
+        list.append(dirs.at(IndexOfKey(key)).Caption);
 }

@@ -32,6 +32,8 @@ public:
     QString KeyOfCaption(const QString &caption) const;
     // Replaces list by the captions, newest month first.
     void FillCaptions(QStringList &list) const;
+    // The keys in the order of FillCaptions, each once.
+    QStringList KeysNewestFirst() const;
 
 private:
     TxzDirsArray dirs;

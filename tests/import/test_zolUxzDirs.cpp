@@ -111,6 +111,7 @@ TEST_F(XzDirsTest, LookUpsFallBackOnTheFirstRecord)
     dirs.Scan(root());
     ASSERT_EQ(dirs.Count(), 3);
     EXPECT_EQ(captions(dirs), "2021 novembre|2020 janvier|2020 janvier");
+    EXPECT_EQ(dirs.KeysNewestFirst().join('|').toStdString(), "2021\\11|2020\\1|2020\\01");
 
     EXPECT_EQ(dirs.IndexOfKey("2021\\11"), 2);
     EXPECT_EQ(dirs.IndexOfCaption("2021 novembre"), 2);
