@@ -1,5 +1,7 @@
 #include "utiUFileList.h"
 
+#include "app/utiUglobal.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -10,13 +12,6 @@ namespace {
 // Listings come out in name order, letter case ignored, whatever the file
 // system keeps, so that every run sees the same order.
 constexpr QDir::SortFlags listingOrder = QDir::Name | QDir::IgnoreCase;
-
-// Callers build paths with either separator (stored keys keep "\").
-QString withForwardSlashes(QString path)
-{
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return path;
-}
 
 QString wildcardsToPattern(const QString &mask)
 {
@@ -88,10 +83,10 @@ std::optional<QString> existingFolder(const QString &folder)
 void TFileList::AddFullFilesInPathMask(const QString &folder, const QString &mask, bool recurse,
                                        int attributes)
 {
-    QString pattern = withForwardSlashes(folder);
-    if (!pattern.isEmpty() && !pattern.endsWith(QLatin1Char('/')))
-        pattern += QLatin1Char('/');
-    pattern += withForwardSlashes(mask);
+    // Callers build paths with either separator (stored keys keep "\").
+    const QString nativeMask = NativePath(mask);
+    const QString pattern = QDir::fromNativeSeparators(
+        folder.isEmpty() ? nativeMask : WithSlash(NativePath(folder)) + nativeMask);
 
     const qsizetype nameStart = pattern.lastIndexOf(QLatin1Char('/')) + 1;
     const std::optional<QString> entryFolder = existingFolder(pattern.left(nameStart));
@@ -113,7 +108,7 @@ void TFileList::AddFullFilesInPathMask(const QString &folder, const QString &mas
             entries.append({entryPath, entry.fileName(), entry.isDir() ? 0 : entry.size()});
     }
 
-    if (!recurse || mask.contains(QLatin1Char('\\')) || mask.contains(QLatin1Char('/')))
+    if (!recurse || nativeMask.contains(QDir::separator()))
         return;
     // Linked folders are not followed: a link back up the tree would never end.
     for (const QFileInfo &sub :
