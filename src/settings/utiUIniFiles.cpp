@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -59,6 +60,12 @@ QByteArrayView trimmedView(QByteArrayView bytes)
 
 bool sameName(QByteArrayView stored, const QString &name)
 {
+    // Below 0x80 and from 0xA0 on, the code page is Latin-1: no decoding needed.
+    const bool latin1 = std::none_of(stored.begin(), stored.end(), [](char c) {
+        return static_cast<uchar>(c) >= 0x80 && static_cast<uchar>(c) < 0xA0;
+    });
+    if (latin1)
+        return QString::compare(QLatin1StringView(stored), name, Qt::CaseInsensitive) == 0;
     return QString::compare(decode(stored), name, Qt::CaseInsensitive) == 0;
 }
 
@@ -73,34 +80,36 @@ struct IniLine {
     qsizetype valueStart = 0; // Key: the first byte after "="
 };
 
+IniLine lineAt(const QByteArray &bytes, qsizetype start)
+{
+    IniLine line;
+    line.start = start;
+    const qsizetype newline = bytes.indexOf('\n', start);
+    line.next = newline < 0 ? bytes.size() : newline + 1;
+    line.end = newline < 0 ? bytes.size() : newline;
+    if (line.end > start && bytes[line.end - 1] == '\r')
+        --line.end;
+    const QByteArrayView whole = QByteArrayView(bytes).sliced(start, line.end - start);
+    const QByteArrayView text = trimmedView(whole);
+    if (text.startsWith('[')) {
+        line.kind = IniLine::Section;
+        const qsizetype close = text.indexOf(']');
+        line.name = trimmedView(text.sliced(1, (close < 0 ? text.size() : close) - 1));
+    } else if (const qsizetype equals = whole.indexOf('='); equals >= 0) {
+        line.name = trimmedView(whole.first(equals));
+        if (!line.name.isEmpty()) {
+            line.kind = IniLine::Key;
+            line.valueStart = start + equals + 1;
+        }
+    }
+    return line;
+}
+
 QList<IniLine> splitLines(const QByteArray &bytes)
 {
     QList<IniLine> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        IniLine line;
-        line.start = start;
-        const qsizetype newline = bytes.indexOf('\n', start);
-        line.next = newline < 0 ? bytes.size() : newline + 1;
-        line.end = newline < 0 ? bytes.size() : newline;
-        if (line.end > start && bytes[line.end - 1] == '\r')
-            --line.end;
-        const QByteArrayView text = trimmedView(QByteArrayView(bytes).sliced(start, line.end - start));
-        if (text.startsWith('[')) {
-            line.kind = IniLine::Section;
-            const qsizetype close = text.indexOf(']');
-            line.name = trimmedView(text.sliced(1, (close < 0 ? text.size() : close) - 1));
-        } else if (const qsizetype equals = QByteArrayView(bytes).sliced(start, line.end - start).indexOf('=');
-                   equals >= 0) {
-            line.name = trimmedView(QByteArrayView(bytes).sliced(start, equals));
-            if (!line.name.isEmpty()) {
-                line.kind = IniLine::Key;
-                line.valueStart = start + equals + 1;
-            }
-        }
-        lines.append(line);
-        start = line.next;
-    }
+    for (qsizetype start = 0; start < bytes.size(); start = lines.back().next)
+        lines.append(lineAt(bytes, start));
     return lines;
 }
 
@@ -182,12 +191,21 @@ std::optional<QString> readValue(const QString &file, const QString &section, co
     const std::optional<QByteArray> bytes = readFile(file);
     if (!bytes)
         return std::nullopt;
-    const QList<IniLine> lines = splitLines(*bytes);
-    const qsizetype at = findKey(lines, findSection(lines, section), key);
-    if (at < 0)
-        return std::nullopt;
-    const IniLine &line = lines[at];
-    return cleanValue(decode(QByteArrayView(*bytes).sliced(line.valueStart, line.end - line.valueStart)));
+    // Scanned line by line, stopping at the end of the section: the translator
+    // reads hundreds of keys this way at every start.
+    bool inSection = false;
+    for (qsizetype start = 0; start < bytes->size();) {
+        const IniLine line = lineAt(*bytes, start);
+        start = line.next;
+        if (line.kind == IniLine::Section) {
+            if (inSection)
+                break;
+            inSection = sameName(line.name, section);
+        } else if (inSection && line.kind == IniLine::Key && sameName(line.name, key)) {
+            return cleanValue(decode(QByteArrayView(*bytes).sliced(line.valueStart, line.end - line.valueStart)));
+        }
+    }
+    return std::nullopt;
 }
 
 bool hasLineBreak(const QString &text)
