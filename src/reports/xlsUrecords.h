@@ -1,0 +1,44 @@
+#pragma once
+// BIFF8 record stream: records are appended to a growing buffer, little-endian, each
+// header's length filled in when the record ends.
+#include <QByteArray>
+#include <QStringView>
+#include <QtGlobal>
+
+// The largest record body BIFF8 allows; longer data goes on in CONTINUE records.
+constexpr qsizetype XlsMaxRecordData = 8224;
+
+class XlsRecordStream {
+public:
+    explicit XlsRecordStream(qsizetype expectedBytes = 0);
+
+    void beginRecord(quint16 type);
+    // Raises EZolError when the body outgrew XlsMaxRecordData (a writer fault, never user data).
+    void endRecord();
+    // Bytes of the current record's body.
+    qsizetype recordDataSize() const { return buffer.size() - recordStart - 4; }
+    // Offset of the current record's header in the stream.
+    qsizetype recordOffset() const { return recordStart; }
+
+    void u8(quint8 value) { buffer.append(static_cast<char>(value)); }
+    void u16(quint16 value);
+    void u32(quint32 value);
+    void f64(double value);
+    void zeros(qsizetype count) { buffer.append(count, '\0'); }
+    // UTF-16 code units, one byte each ("compressed", only when every unit fits) or two.
+    void characters(QStringView text, bool wide);
+    // A ShortXLUnicodeString: 8-bit length, flags, characters (sheet and font names).
+    void shortString(QStringView text);
+
+    void patchU16(qsizetype offset, quint16 value);
+    void patchU32(qsizetype offset, quint32 value);
+    qsizetype size() const { return buffer.size(); }
+    const QByteArray &bytes() const { return buffer; }
+
+private:
+    QByteArray buffer;
+    qsizetype recordStart = -1;
+};
+
+// True when a character above U+00FF asks for the UTF-16 form.
+bool XlsNeedsWideCharacters(QStringView text);
