@@ -1,6 +1,10 @@
 #include "utiULocaTraduc.h"
 
+#include "utiULocalizer.h"
+
 QString Translate(const QString &text)
 {
-    return text;
+    if (!Localizer.Active)
+        return text;
+    return Localizer.Lookup(TrimBlanks(text));
 }
