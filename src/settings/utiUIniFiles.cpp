@@ -2,13 +2,11 @@
 
 #include "app/utiUglobal.h"
 #include "common/utiUStrings.h"
+#include "common/utiUTextFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <optional>
@@ -17,31 +15,8 @@ namespace {
 
 constexpr qsizetype maxValueLength = 2047;
 constexpr qsizetype keyListBytes = 32768;
-const char *const codePage = "windows-1252";
 
 QHash<QString, QString> programIniOverrides;
-
-QString decode(QByteArrayView bytes)
-{
-    QStringDecoder decoder(codePage);
-    return decoder(bytes);
-}
-
-// Characters outside the code page become "?", as the platform's own conversion does.
-QByteArray encode(const QString &text)
-{
-    QStringEncoder encoder(codePage);
-    QByteArray bytes = encoder(text);
-    if (!encoder.hasError())
-        return bytes;
-    bytes.clear();
-    for (const QChar c : text) {
-        QStringEncoder single(codePage);
-        const QByteArray one = single(QStringView(&c, 1));
-        bytes += single.hasError() || one.size() != 1 ? QByteArray("?") : one;
-    }
-    return bytes;
-}
 
 bool isBlank(char c)
 {
@@ -66,7 +41,7 @@ bool sameName(QByteArrayView stored, const QString &name)
     });
     if (latin1)
         return QString::compare(QLatin1StringView(stored), name, Qt::CaseInsensitive) == 0;
-    return QString::compare(decode(stored), name, Qt::CaseInsensitive) == 0;
+    return QString::compare(AnsiToText(stored), name, Qt::CaseInsensitive) == 0;
 }
 
 // One line of an INI file as byte positions: the line runs from start to end
@@ -165,16 +140,6 @@ std::optional<QByteArray> readFile(const QString &file)
     throw EZolError(message);
 }
 
-// Unbuffered, because a buffered QSaveFile ignores a failing final flush and
-// commits a truncated file; without commit the old file stays as it was.
-void saveFile(const QString &file, const QByteArray &bytes)
-{
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size()
-        || !out.commit())
-        failWrite(file);
-}
-
 // The value as the platform reads it: blanks dropped, one pair of equal
 // surrounding quotes removed, cut to 2047 characters.
 QString cleanValue(const QString &raw)
@@ -202,7 +167,7 @@ std::optional<QString> readValue(const QString &file, const QString &section, co
                 break;
             inSection = sameName(line.name, section);
         } else if (inSection && line.kind == IniLine::Key && sameName(line.name, key)) {
-            return cleanValue(decode(QByteArrayView(*bytes).sliced(line.valueStart, line.end - line.valueStart)));
+            return cleanValue(AnsiToText(QByteArrayView(*bytes).sliced(line.valueStart, line.end - line.valueStart)));
         }
     }
     return std::nullopt;
@@ -233,12 +198,12 @@ void writeValue(const QString &file, const QString &section, const QString &key,
     const QByteArray lineBreak = firstBreak > 0 && bytes[firstBreak - 1] == '\r' ? "\r\n"
                                  : firstBreak >= 0                                ? "\n"
                                                                                   : "\r\n";
-    const QByteArray keyLine = encode(key) + '=' + encode(value);
+    const QByteArray keyLine = TextToAnsi(key) + '=' + TextToAnsi(value);
 
     const SectionSpan span = findSection(lines, section);
     if (const qsizetype at = findKey(lines, span, key); at >= 0) {
         const IniLine &line = lines[at];
-        bytes.replace(line.valueStart, line.end - line.valueStart, encode(value));
+        bytes.replace(line.valueStart, line.end - line.valueStart, TextToAnsi(value));
     } else if (span.header >= 0) {
         // After the section's last line that holds anything, so that blank
         // lines before the next section stay where they are.
@@ -254,9 +219,9 @@ void writeValue(const QString &file, const QString &section, const QString &key,
     } else {
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
             bytes += lineBreak;
-        bytes += '[' + encode(section) + ']' + lineBreak + keyLine + lineBreak;
+        bytes += '[' + TextToAnsi(section) + ']' + lineBreak + keyLine + lineBreak;
     }
-    saveFile(file, bytes);
+    SaveFileAtomically(file, bytes);
 }
 
 // Integers as the settings store reads them: decimal with an optional sign, or
@@ -378,7 +343,7 @@ void IniSectionKeys(const QString &file, const QString &section, QStringList &ke
         room -= lines[i].name.size() + 1;
         if (room < 0)
             break;
-        keys.append(decode(lines[i].name));
+        keys.append(AnsiToText(lines[i].name));
     }
 }
 
@@ -483,8 +448,8 @@ void SaveWindowPlacement(const QString &file, const QString &owner, const TWindo
     if (hasLineBreak(owner))
         failWrite(file, QStringLiteral("a section or key name holds a line break"));
     const int values[4] = {placement.Left, placement.Top, placement.Width, placement.Height};
-    QByteArray bytes = '[' + encode(owner) + "]\r\n";
+    QByteArray bytes = '[' + TextToAnsi(owner) + "]\r\n";
     for (int i = 0; i < 4; ++i)
-        bytes += encode(placementKeys[i]) + '=' + QByteArray::number(values[i]) + "\r\n";
-    saveFile(file, bytes);
+        bytes += TextToAnsi(placementKeys[i]) + '=' + QByteArray::number(values[i]) + "\r\n";
+    SaveFileAtomically(file, bytes);
 }

@@ -1,0 +1,17 @@
+#pragma once
+// The file boundary: every text file is Windows-1252 on disk, and every file the
+// program writes replaces its target atomically, so a failure never leaves half a file.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Windows-1252 bytes to text.
+QString AnsiToText(QByteArrayView bytes);
+// Text to Windows-1252 bytes; characters outside the code page become "?", as the
+// platform's own conversion does.
+QByteArray TextToAnsi(const QString &text);
+
+// Writes the bytes to a temporary file beside the target and renames it over the
+// target. Raises EZolError "Unable to write to <file>" and leaves the target untouched
+// when anything fails.
+void SaveFileAtomically(const QString &file, const QByteArray &bytes);

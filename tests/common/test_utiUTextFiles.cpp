@@ -1,0 +1,39 @@
+#include "common/utiUStrings.h"
+#include "common/utiUTextFiles.h"
+#include "testSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(TextFiles, Windows1252RoundTripAndUnmappableCharacters)
+{
+    const QByteArray bytes("D\xe9partements \x80 12,50");
+    EXPECT_EQ(AnsiToText(bytes), QString::fromUtf8("Départements € 12,50"));
+    EXPECT_EQ(TextToAnsi(QString::fromUtf8("Départements € 12,50")), bytes);
+    // Outside the code page: one "?" per character, the rest kept.
+    EXPECT_EQ(TextToAnsi(QString::fromUtf8("a\u0141b")), QByteArray("a?b"));
+}
+
+TEST(TextFiles, AtomicSaveReplacesTheTargetWhole)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Zolen-D.txt");
+    testSupport::writeFile(file, "old contents that are longer than the new ones");
+    SaveFileAtomically(file, "new");
+    EXPECT_EQ(testSupport::readFile(file), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zolen-D.txt"});
+}
+
+TEST(TextFiles, FailedSaveRaisesAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("missing/folder/out.txt");
+    try {
+        SaveFileAtomically(file, "x");
+        FAIL() << "no error raised";
+    } catch (const EZolError &error) {
+        EXPECT_EQ(error.message(), "Unable to write to " + file);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
