@@ -14,7 +14,7 @@ void XlsRecordStream::beginRecord(quint16 type)
 {
     recordStart = buffer.size();
     u16(type);
-    u16(0);
+    u16(0); // the length, filled in by endRecord
 }
 
 void XlsRecordStream::endRecord()
@@ -26,34 +26,35 @@ void XlsRecordStream::endRecord()
     recordStart = -1;
 }
 
+char *XlsRecordStream::grow(qsizetype count)
+{
+    const qsizetype at = buffer.size();
+    if (buffer.capacity() < at + count)
+        buffer.reserve(2 * (at + count)); // doubling keeps appending linear
+    buffer.resize(at + count);
+    return buffer.data() + at;
+}
+
 void XlsRecordStream::u16(quint16 value)
 {
-    char raw[2];
-    qToLittleEndian(value, raw);
-    buffer.append(raw, 2);
+    qToLittleEndian(value, grow(2));
 }
 
 void XlsRecordStream::u32(quint32 value)
 {
-    char raw[4];
-    qToLittleEndian(value, raw);
-    buffer.append(raw, 4);
+    qToLittleEndian(value, grow(4));
 }
 
 void XlsRecordStream::f64(double value)
 {
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    char raw[8];
-    qToLittleEndian(bits, raw);
-    buffer.append(raw, 8);
+    qToLittleEndian(bits, grow(8));
 }
 
 void XlsRecordStream::characters(QStringView text, bool wide)
 {
-    const qsizetype start = buffer.size();
-    buffer.resize(start + text.size() * (wide ? 2 : 1));
-    char *out = buffer.data() + start;
+    char *out = grow(text.size() * (wide ? 2 : 1));
     for (QChar c : text) {
         const char16_t unit = c.unicode();
         if (wide) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QStringView>
 #include <QtGlobal>
+#include <cstring>
 
 // The largest record body BIFF8 allows; longer data goes on in CONTINUE records.
 constexpr qsizetype XlsMaxRecordData = 8224;
@@ -20,11 +21,11 @@ public:
     // Offset of the current record's header in the stream.
     qsizetype recordOffset() const { return recordStart; }
 
-    void u8(quint8 value) { buffer.append(static_cast<char>(value)); }
+    void u8(quint8 value) { *grow(1) = static_cast<char>(value); }
     void u16(quint16 value);
     void u32(quint32 value);
     void f64(double value);
-    void zeros(qsizetype count) { buffer.append(count, '\0'); }
+    void zeros(qsizetype count) { std::memset(grow(count), 0, count); }
     // UTF-16 code units, one byte each ("compressed", only when every unit fits) or two.
     void characters(QStringView text, bool wide);
     // A ShortXLUnicodeString: 8-bit length, flags, characters (sheet and font names).
@@ -36,6 +37,9 @@ public:
     const QByteArray &bytes() const { return buffer; }
 
 private:
+    // Room for count more bytes at the end; the pointer is valid until the next growth.
+    char *grow(qsizetype count);
+
     QByteArray buffer;
     qsizetype recordStart = -1;
 };

@@ -51,9 +51,9 @@ bool toRk(double value, quint32 &rk)
 
 // A text that reads as a number in the user's locale becomes a number, unless the cell is
 // formatted as text or the value is one BIFF8 numbers cannot carry (infinite, subnormal).
-bool readsAsNumber(const CellRecord &record, double &value)
+bool readsAsNumber(const QString &text, const CellStyle &style, double &value)
 {
-    if (record.style.textFormat || !TryLocaleTextToFloat(record.text, value))
+    if (style.textFormat || !TryLocaleTextToFloat(text, value))
         return false;
     const int kind = std::fpclassify(value);
     if (kind != FP_NORMAL && kind != FP_ZERO)
@@ -130,7 +130,9 @@ QByteArray WriteXlsSheet(const WorkbookSheet &sheet, XlsStringTable &strings, bo
     for (int row = 0; row < sheet.rowCount(); ++row) {
         cells.clear();
         for (const SheetCell &source : sheet.row(row)) {
-            const QString &text = source.record.text;
+            // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.
+            const QStringView stored = sheet.text(source);
+            const QString text = QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size());
             if (text.isEmpty())
                 continue; // an empty text is no cell (readers refuse empty strings)
             if (row >= XlsMaxRows)
@@ -142,9 +144,9 @@ QByteArray WriteXlsSheet(const WorkbookSheet &sheet, XlsStringTable &strings, bo
             if (text.size() > XlsMaxTextLength)
                 throw EZolError(Format(Translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
                                        {cellName(source.column, row), sheet.caption(), XlsMaxTextLength}));
-            Cell cell{static_cast<quint16>(source.column), XlsCellFormatIndex(source.record.style), Cell::Text, 0, 0.0};
+            Cell cell{static_cast<quint16>(source.column), XlsCellFormatIndex(source.style), Cell::Text, 0, 0.0};
             double value;
-            if (readsAsNumber(source.record, value)) {
+            if (readsAsNumber(text, source.style, value)) {
                 cell.kind = toRk(value, cell.rk) ? Cell::Rk : Cell::Number;
                 cell.number = value;
             } else {

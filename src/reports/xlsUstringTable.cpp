@@ -20,8 +20,10 @@ quint32 XlsStringTable::add(const QString &text)
     if (found != indexOfText.constEnd())
         return found.value();
     const quint32 index = uniqueCount();
-    indexOfText.insert(text, index);
-    texts.push_back(text);
+    // A deep copy: the text may only borrow its characters from the sheet.
+    const QString kept(text.constData(), text.size());
+    indexOfText.insert(kept, index);
+    texts.push_back(kept);
     return index;
 }
 

@@ -3,6 +3,7 @@
 #include "common/utiUStrings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -25,14 +26,19 @@ const SheetRow &WorkbookSheet::row(int index) const
     return rows[static_cast<size_t>(index)];
 }
 
-const CellRecord *WorkbookSheet::find(int column, int rowIndex) const
+QStringView WorkbookSheet::text(const SheetCell &cell) const
+{
+    return QStringView(texts.data() + cell.textStart, cell.textLength);
+}
+
+const SheetCell *WorkbookSheet::find(int column, int rowIndex) const
 {
     const SheetRow &cellsOfRow = row(rowIndex);
     auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
                                [](const SheetCell &cell, int c) { return cell.column < c; });
     if (at == cellsOfRow.end() || at->column != column)
         return nullptr;
-    return &at->record;
+    return &*at;
 }
 
 void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
@@ -40,20 +46,25 @@ void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
     checkPosition(column, rowIndex);
     if (rowIndex >= rowCount())
         rows.resize(static_cast<size_t>(rowIndex) + 1);
+    if (texts.size() + static_cast<size_t>(record.text.size()) > std::numeric_limits<quint32>::max())
+        throw EZolError(QStringLiteral("Sheet text store full"));
+    const SheetCell stored{column, static_cast<quint32>(texts.size()), static_cast<quint32>(record.text.size()),
+                           record.style};
+    texts.insert(texts.end(), record.text.utf16(), record.text.utf16() + record.text.size());
     SheetRow &cellsOfRow = rows[static_cast<size_t>(rowIndex)];
     // Sheets are filled left to right, so appending is the common case.
     if (cellsOfRow.empty() || cellsOfRow.back().column < column) {
         if (cellsOfRow.empty() && reservedColumns > 0)
             cellsOfRow.reserve(static_cast<size_t>(reservedColumns));
-        cellsOfRow.push_back({column, record});
+        cellsOfRow.push_back(stored);
         ++cells;
     } else {
         auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
                                    [](const SheetCell &cell, int c) { return cell.column < c; });
         if (at->column == column) {
-            at->record = record;
+            *at = stored;
         } else {
-            cellsOfRow.insert(at, {column, record});
+            cellsOfRow.insert(at, stored);
             ++cells;
         }
     }
@@ -64,6 +75,7 @@ void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
 void WorkbookSheet::clear()
 {
     rows.clear();
+    texts.clear();
     columns = 0;
     cells = 0;
     owner->noteChange();
@@ -157,8 +169,8 @@ void ReserveCells(WorkbookSheet &sheet, int columns, int rows) { sheet.reserve(c
 
 CellRecord CellRecordAt(const WorkbookSheet &sheet, int column, int row)
 {
-    const CellRecord *record = sheet.find(column, row);
-    return record ? *record : CellRecord();
+    const SheetCell *cell = sheet.find(column, row);
+    return cell ? CellRecord{sheet.text(*cell).toString(), cell->style} : CellRecord();
 }
 
 void SetCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record)

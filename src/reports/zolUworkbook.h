@@ -22,9 +22,13 @@ struct CellRecord {
     CellStyle style;
 };
 
+// A stored cell; its text lies in the sheet's text store (WorkbookSheet::text). A month's
+// sheets hold millions of cells, so a cell costs 16 bytes plus its characters.
 struct SheetCell {
     int column;
-    CellRecord record;
+    quint32 textStart;
+    quint32 textLength;
+    CellStyle style;
 };
 
 // The cells of one row, by ascending column.
@@ -46,9 +50,11 @@ public:
     int columnCount() const { return columns; }
     // Cells of a row in column order; an empty row outside 0 .. rowCount() - 1.
     const SheetRow &row(int index) const;
+    // The text of a cell of this sheet, valid until the sheet next changes.
+    QStringView text(const SheetCell &cell) const;
     qsizetype cellCount() const { return cells; }
 
-    const CellRecord *find(int column, int row) const;
+    const SheetCell *find(int column, int row) const;
     void set(int column, int row, const CellRecord &record);
     void clear();
     void reserve(int columns, int rows);
@@ -58,6 +64,8 @@ private:
     Workbook *owner;
     QString sheetCaption;
     std::vector<SheetRow> rows;
+    // Every cell text one after the other; an overwritten text is left unused until clear().
+    std::vector<char16_t> texts;
     int columns = 0;
     int reservedColumns = 0;
     qsizetype cells = 0;

@@ -69,10 +69,10 @@ TEST(Workbook, CellsKeepTextAndStyleAndEmptyCellsGiveTheDefaultRecord)
     EXPECT_EQ(sheet.rowCount(), 4);
     EXPECT_EQ(sheet.columnCount(), 6);
     EXPECT_EQ(sheet.cellCount(), 4);
-    std::vector<int> columns;
+    QStringList row3;
     for (const SheetCell &cell : sheet.row(3))
-        columns.push_back(cell.column);
-    EXPECT_EQ(columns, (std::vector<int>{1, 3, 5}));
+        row3 << QString::number(cell.column) + QLatin1Char('=') + sheet.text(cell).toString();
+    EXPECT_EQ(row3, QStringList({QStringLiteral("1=B"), QStringLiteral("3=c"), QStringLiteral("5=titre")}));
 
     SheetClearAll(sheet);
     EXPECT_TRUE(CellRecordAt(sheet, 5, 3).text.isEmpty());
