@@ -1,0 +1,23 @@
+#pragma once
+// Files of the store: every write leaves either the old file or the complete
+// new one (the bytes go to a temporary file in the target's folder, which is
+// then renamed over the target); lines read as the register files need.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Byte-for-byte copy replacing the target; false when anything failed (the
+// target is then as it was before).
+bool CopyFileReplacing(const QString &source, const QString &target);
+
+// Each line followed by CR LF; raises EZolError when the file cannot be written.
+void WriteLinesReplacing(const QString &path, const QList<QByteArray> &lines);
+// Lines as a string list reads them: CR LF, LF or CR end a line; a last
+// line break adds no empty line.
+QList<QByteArray> SplitLines(const QByteArray &bytes);
+
+// The same for texts, written in Windows-1252.
+void WriteTextLinesReplacing(const QString &path, const QStringList &lines);
+// The lines of a Windows-1252 file (SplitLines); false when it cannot be read.
+bool ReadTextLines(const QString &path, QStringList &lines);
