@@ -1,18 +1,9 @@
 #include "import/zolUstoreFiles.h"
 
-#include "common/utiUStrings.h"
-#include "localisation/utiULocaTraduc.h"
+#include "common/utiUTextFiles.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
-
-namespace {
-
-const char *const codePage = "windows-1252";
-
-} // namespace
 
 QList<QByteArray> SplitLines(const QByteArray &bytes)
 {
@@ -37,8 +28,9 @@ bool CopyFileReplacing(const QString &source, const QString &target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
+    // Unbuffered: a buffered QSaveFile would commit even when its last flush failed.
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     constexpr qint64 chunk = 1 << 20;
     while (!in.atEnd()) {
@@ -57,18 +49,15 @@ void WriteLinesReplacing(const QString &path, const QList<QByteArray> &lines)
     QByteArray bytes;
     for (const QByteArray &line : lines)
         bytes += line + "\r\n";
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw EZolError(Format(Translate("Impossible d'écrire le fichier %s"), {path}));
+    SaveFileAtomically(path, bytes);
 }
 
 void WriteTextLinesReplacing(const QString &path, const QStringList &lines)
 {
-    QStringEncoder encoder(codePage);
     QList<QByteArray> bytes;
     bytes.reserve(lines.size());
     for (const QString &line : lines)
-        bytes.append(encoder.encode(line));
+        bytes.append(TextToAnsi(line));
     WriteLinesReplacing(path, bytes);
 }
 
@@ -80,9 +69,8 @@ bool ReadTextLines(const QString &path, QStringList &lines)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    QStringDecoder decoder(codePage);
     lines.clear();
     for (const QByteArray &line : SplitLines(bytes))
-        lines.append(decoder.decode(line));
+        lines.append(AnsiToText(line));
     return true;
 }
