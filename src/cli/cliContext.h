@@ -27,3 +27,4 @@ QTextStream &CliOut();
 
 // One per command file.
 int CliMonths(const TCliContext &context);
+int CliImport(const TCliContext &context);

@@ -19,6 +19,8 @@ struct TCliCommand {
 
 const TCliCommand Commands[] = {
     {"months", "", "the store's months, newest first: KEY<TAB>CAPTION", CliMonths},
+    {"import", "(--card FOLDER | --drive VOLUME) [--all-dirs]",
+     "copy the card's new files into the store, printing the log", CliImport},
 };
 
 constexpr int exitFailed = 1;
