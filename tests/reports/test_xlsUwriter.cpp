@@ -82,6 +82,24 @@ void expectNoComplaint(const XlrdBook &read)
         EXPECT_FALSE(read.log.contains(QLatin1String(complaint))) << read.log.toStdString();
 }
 
+struct Conversion {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+// gnumeric's converter, one CSV per sheet named by the sheet's index.
+Conversion convertWithGnumeric(const QString &path, const QString &folder)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("ssconvert"), {QStringLiteral("-S"), path, folder + QStringLiteral("/%n.csv")});
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), process.readAllStandardError()};
+}
+
 QString messageOf(const std::function<void()> &action)
 {
     try {
@@ -217,6 +235,19 @@ TEST_F(SavedWorkbook, ReadsBackThroughFreeXlAsTheTextsTheUserSees)
         EXPECT_EQ(BookSheet(loaded, i).cellCount(), perSheet[static_cast<size_t>(i)]);
 }
 
+TEST_F(SavedWorkbook, GnumericReadsItWithoutComplaint)
+{
+    BookSaveToFile(book, path);
+    QTemporaryDir output;
+    const Conversion conversion = convertWithGnumeric(path, output.path());
+    EXPECT_EQ(conversion.exitCode, 0);
+    EXPECT_EQ(conversion.errors, QByteArray());
+    const QStringList lines = QString::fromUtf8(testSupport::readFile(output.filePath(QStringLiteral("0.csv")))).split(u'\n');
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[4], QStringLiteral("1,\"Café crème\",15.75,3,12.5,0.25"));
+    EXPECT_EQ(QString::fromUtf8(testSupport::readFile(output.filePath(QStringLiteral("1.csv")))).count(u'\n'), 4000);
+}
+
 TEST_F(SavedWorkbook, SavingReplacesAnExistingFileAndLeavesNothingElse)
 {
     testSupport::writeFile(path, QByteArrayLiteral("an older workbook"));
@@ -239,14 +270,9 @@ TEST(XlsWriter, GnumericConvertsTheWorkbookWithoutComplaint)
     const QString path = folder.filePath(QStringLiteral("book.xls"));
     BookSaveToFile(book, path);
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("ssconvert"), {QStringLiteral("-S"), path, folder.filePath(QStringLiteral("%n.csv"))});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+    const Conversion conversion = convertWithGnumeric(path, folder.path());
+    EXPECT_EQ(conversion.exitCode, 0);
+    EXPECT_EQ(conversion.errors, QByteArray());
     EXPECT_EQ(QString::fromUtf8(testSupport::readFile(folder.filePath(QStringLiteral("0.csv")))),
               QStringLiteral("Nom,Prix,Quantité\n\"Café crème\",2.5,3\n\"Prix €\",,-4\n"));
     EXPECT_EQ(QString::fromUtf8(testSupport::readFile(folder.filePath(QStringLiteral("1.csv")))),
