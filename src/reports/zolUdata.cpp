@@ -1,0 +1,163 @@
+#include "zolUdata.h"
+#include "app/zolUglobal.h"
+#include "localisation/utiULocaTraduc.h"
+
+void Tdata::Clear()
+{
+    Designations.Clear();
+}
+
+void Tdata::ReadFile(TaFile &file)
+{
+    CurrentDay = file.Day;
+    const int count = file.LineCount();
+    for (int index = FirstDataLine() - 1; index < count; ++index) {
+        const QString &line = file.Line(index);
+        try {
+            ParseLine(line, file);
+        } catch (const ErreurColonnes &error) {
+            LogLine(Translate(" - Non lu") + ":" + file.FileName + ":" + line + ":"
+                    + error.message());
+            return;
+        } catch (const ErreurCestFini &) {
+            return;
+        } catch (const EZolError &error) {
+            throw EZolError(file.FileName + ":L" + QString::number(index) + ":" + line + ":"
+                            + error.message());
+        } catch (const std::exception &error) {
+            throw EZolError(file.FileName + ":L" + QString::number(index) + ":" + line + ":"
+                            + QString::fromLocal8Bit(error.what()));
+        }
+    }
+}
+
+int TkeyIds::IdOf(const QString &key)
+{
+    const auto known = byText.constFind(key);
+    if (known != byText.constEnd())
+        return *known;
+    int id = Find(key);
+    if (id < 0) {
+        id = int(stored.size());
+        stored.emplace_back();
+        byCollation.StoreSS(key, QString::number(id));
+    }
+    byText.insert(key, id);
+    return id;
+}
+
+int TkeyIds::Find(const QString &key)
+{
+    const auto known = byText.constFind(key);
+    if (known != byText.constEnd())
+        return *known;
+    bool ok;
+    const int id = byCollation.GetSS(key, QString()).toInt(&ok);
+    return ok ? id : -1;
+}
+
+void TkeyIds::Clear()
+{
+    byCollation.Clear();
+    byText.clear();
+    stored.clear();
+}
+
+int TkeyIds::Store(TutiDbaseList &list, const QString &key, const QString &text)
+{
+    const size_t known = stored.size();
+    const int id = IdOf(key);
+    if (size_t(id) == known || stored[id] != text) {
+        stored[id] = text;
+        list.StoreSS(key, text);
+    }
+    return id;
+}
+
+int TdaySums::FindDay(int day) const
+{
+    for (size_t i = 0; i < daySlots.size(); ++i)
+        if (daySlots[i].DayNo == day)
+            return int(i);
+    return -1;
+}
+
+int TdaySums::DaySlot(int day)
+{
+    const int found = FindDay(day);
+    if (found >= 0)
+        return found;
+    daySlots.push_back({day, {}});
+    return int(daySlots.size()) - 1;
+}
+
+void TdaySums::Add(int slot, int id, int measure, double value)
+{
+    std::vector<double> &sums = daySlots[slot].sums;
+    const size_t at = size_t(id) * measureCount + measure;
+    if (at >= sums.size())
+        sums.resize((size_t(id) + 1) * measureCount, 0.0);
+    sums[at] += value;
+}
+
+double TdaySums::Value(int day, int id, int measure) const
+{
+    const int slot = FindDay(day);
+    if (slot < 0 || id < 0 || measure < 0 || measure >= measureCount)
+        return 0;
+    const std::vector<double> &sums = daySlots[slot].sums;
+    const size_t at = size_t(id) * measureCount + measure;
+    return at < sums.size() ? sums[at] : 0;
+}
+
+void TdaySums::WidenFirstDay(int &day) const
+{
+    for (const Slot &slot : daySlots)
+        if (slot.DayNo < day)
+            day = slot.DayNo;
+}
+
+void TdaySums::WidenLastDay(int &day) const
+{
+    for (const Slot &slot : daySlots)
+        if (slot.DayNo > day)
+            day = slot.DayNo;
+}
+
+TsheetCells::TsheetCells(Workbook &book, const QString &caption, int columns, int rows)
+    : book(book), sheet(BookAddSheet(book, caption))
+{
+    SheetClearAll(sheet);
+    BookBeginUpdate(book);
+    HistoryLock(book);
+    ReserveCells(sheet, columns, rows);
+    record = CellRecordAt(sheet, 0, 0);
+}
+
+TsheetCells::~TsheetCells()
+{
+    HistoryUnlock(book);
+    BookEndUpdate(book);
+}
+
+bool TsheetCells::ShowZero()
+{
+    return optShowZero;
+}
+
+void TsheetCells::Put(int column, int row, const QString &text)
+{
+    record.text = text;
+    SetCellRecord(sheet, column, row, record);
+}
+
+void TsheetCells::PutDays(int row, int first, int last)
+{
+    for (int day = first; day <= last; ++day)
+        Put(day - first + 3, row, DateToShortText(day));
+}
+
+void TsheetCells::PutCaption()
+{
+    Put(0, 0, SheetCaption(sheet));
+}

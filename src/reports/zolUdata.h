@@ -1,0 +1,106 @@
+#pragma once
+// The abstract report table fed by the data lines of report files, and the
+// day-by-day sums that the concrete tables keep.
+#include "common/utiUDbaseList.h"
+#include "reports/zolUafile.h"
+#include "reports/zolUworkbook.h"
+#include <QHash>
+#include <QString>
+#include <vector>
+
+// A report table: gathers one report kind over the files of a month.
+class Tdata {
+public:
+    TutiDbaseList Designations;  // row key -> text shown beside it, in row order
+    int CurrentDay = 0;
+
+    Tdata() = default;
+    virtual ~Tdata() = default;
+    Tdata(const Tdata &) = delete;
+    Tdata &operator=(const Tdata &) = delete;
+
+    // Feeds the data lines of a loaded file to ParseLine. A field-count error
+    // is logged and ends the file, an end marker ends it silently, any other
+    // error is raised again naming the file, the line index and the line.
+    void ReadFile(TaFile &file);
+
+    virtual void ParseLine(const QString &line, TaFile &file) = 0;
+    virtual void Clear();
+    virtual void WidenFirstDay(int &day) const = 0;
+    virtual void WidenLastDay(int &day) const = 0;
+    virtual void WriteSheet(Workbook &book, const QString &caption, int first, int last) = 0;
+};
+
+// Row keys of a table. Each key gets a stable number as the keyed list matches
+// keys (abc and ABC are one key); repeated texts are found without collation.
+class TkeyIds {
+public:
+    int IdOf(const QString &key);        // creates the number of a new key
+    int Find(const QString &key);        // -1 when absent
+    // IdOf, and list[key] := text, skipping the store when the list holds that text already.
+    int Store(TutiDbaseList &list, const QString &key, const QString &text);
+    void Clear();
+
+private:
+    TutiDbaseList byCollation;           // key -> number, as text
+    QHash<QString, int> byText;
+    std::vector<QString> stored;         // text last stored, per key number
+};
+
+// The growable array of day daySlots of a table, in order of first appearance;
+// each slot holds, per row key number, a sum for each of the table's measures.
+class TdaySums {
+public:
+    explicit TdaySums(int measures) : measureCount(measures) {}
+    int FindDay(int day) const;          // -1 when the day has no slot
+    int DaySlot(int day);                // finds or appends the day's slot
+    void Add(int slot, int id, int measure, double value);
+    double Value(int day, int id, int measure) const;  // 0 when absent
+    void WidenFirstDay(int &day) const;
+    void WidenLastDay(int &day) const;
+    void Clear() { daySlots.clear(); }
+
+private:
+    struct Slot {
+        int DayNo;
+        std::vector<double> sums;        // measureCount values per key number
+    };
+    int measureCount;
+    std::vector<Slot> daySlots;
+};
+
+// The cells of one report sheet being written: a new last sheet, cleared, with
+// the book's batch update and history lock held until destruction; every cell
+// is a copy of the sheet's default record with its text replaced.
+class TsheetCells {
+public:
+    TsheetCells(Workbook &book, const QString &caption, int columns, int rows);
+    ~TsheetCells();
+    TsheetCells(const TsheetCells &) = delete;
+    TsheetCells &operator=(const TsheetCells &) = delete;
+
+    void Put(int column, int row, const QString &text);
+    // The day titles DD-MM-YY from column 3 on, one per day from first to last.
+    void PutDays(int row, int first, int last);
+    // Day cells from column 3 (empty for 0 unless optShowZero) and the total
+    // in column 2, always; value(day) gives the figure of a day.
+    template <typename Value> void PutFigures(int row, int first, int last, Value value)
+    {
+        double total = 0;
+        for (int day = first; day <= last; ++day) {
+            const double v = value(day);
+            total += v;
+            if (v != 0 || ShowZero())
+                Put(day - first + 3, row, GeneralFloatText(v));
+        }
+        Put(2, row, GeneralFloatText(total));
+    }
+    // The caption into the first cell, last of all.
+    void PutCaption();
+
+private:
+    static bool ShowZero();
+    Workbook &book;
+    WorkbookSheet &sheet;
+    CellRecord record;
+};

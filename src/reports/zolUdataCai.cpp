@@ -1,0 +1,78 @@
+#include "zolUdataCai.h"
+#include "app/zolUglobal.h"
+#include "localisation/utiULocaTraduc.h"
+
+double TdataCai::Quantity(int day, const QString &pairKey)
+{
+    return Days.Value(day, PairIds.Find(pairKey), QuantityOf);
+}
+
+double TdataCai::Amount(int day, const QString &pairKey)
+{
+    return Days.Value(day, PairIds.Find(pairKey), AmountOf);
+}
+
+void TdataCai::ParseLine(const QString &line, TaFile &)
+{
+    const int slot = Days.DaySlot(CurrentDay);
+    if (CurrentModel < 4 || CurrentModel > 7)
+        return;
+    const double count = AmountTextToFloat(CsvField(line, 4));
+    const double amount = AmountTextToFloat(CsvField(line, 5));
+    if (count + amount == 0 && !optAllLines)
+        return;
+    const QString cashier = CsvField(line, 2);
+    const QString item = CsvField(line, 3);
+    CashierIds.Store(Designations, cashier, cashier);
+    ItemIds.Store(Items, item, item);
+    const int pair = PairIds.IdOf(cashier + item);
+    Days.Add(slot, pair, QuantityOf, count);
+    Days.Add(slot, pair, AmountOf, amount);
+}
+
+void TdataCai::Clear()
+{
+    Tdata::Clear();
+    Items.Clear();
+    Days.Clear();
+    CashierIds.Clear();
+    ItemIds.Clear();
+    PairIds.Clear();
+}
+
+void TdataCai::WriteSheet(Workbook &book, const QString &caption, int first, int last)
+{
+    const int dayCount = last - first + 1;
+    const int cashiers = Designations.Count();
+    const int items = Items.Count();
+    if (dayCount < 1 || cashiers == 0)
+        return;
+    TsheetCells cells(book, caption, dayCount + 4, 2 * cashiers + 8);
+    const struct {
+        int header;
+        QString title;
+        Measure measure;
+    } blocks[] = {{3, u"Euro"_qs, AmountOf},
+                  {cashiers * items + 6, Translate("Quantité/No"), QuantityOf}};
+    for (const auto &block : blocks) {
+        const int h = block.header;
+        cells.Put(0, h - 1, block.title);
+        cells.Put(0, h, Translate("CAISSIER"));
+        cells.Put(1, h, Translate("DESIGNATION"));
+        cells.Put(2, h, Translate("TOTAL"));
+        cells.PutDays(h, first, last);
+        for (int i = 0; i < cashiers; ++i) {
+            const QString cashier = Designations.GetStoredKey(i, QString());
+            for (int j = 0; j < items; ++j) {
+                const QString item = Items.GetStoredKey(j, QString());
+                const int row = h + 1 + i * items + j;
+                const int pair = PairIds.Find(cashier + item);
+                cells.Put(0, row, cashier);
+                cells.Put(1, row, item);
+                cells.PutFigures(row, first, last,
+                                 [&](int day) { return Days.Value(day, pair, block.measure); });
+            }
+        }
+    }
+    cells.PutCaption();
+}

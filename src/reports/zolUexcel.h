@@ -1,0 +1,19 @@
+#pragma once
+// Building a month's workbook: the report files of a month folder read into
+// the report tables, then one sheet per enabled report kind that holds data.
+#include "reports/zolUtables.h"
+#include "reports/zolUworkbook.h"
+
+// Clears the tables and reads every report file of the folder into the table
+// of its report number; unknown or invalid files are logged and skipped, any
+// other error is raised and ends the month.
+void ReadMonth(TreportTables &tables, const QString &monthFolder);
+
+// Appends one sheet per enabled report kind that holds data, in the fixed
+// order, all with the day columns from the first to the last day of data.
+void WriteSheets(TreportTables &tables, Workbook &book);
+
+// The whole build of a month: the book emptied, the month read and its sheets
+// written. A failure is logged as an error line; false then (the sheets
+// written before the failure stay).
+bool BuildMonthWorkbook(TreportTables &tables, Workbook &book, const QString &monthFolder);
