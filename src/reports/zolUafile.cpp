@@ -1,5 +1,6 @@
 #include "zolUafile.h"
 #include "app/zolUglobal.h"
+#include "common/utiUTextFiles.h"
 #include "localisation/utiULocaTraduc.h"
 #include <QDate>
 #include <QFile>
@@ -58,24 +59,6 @@ bool HeaderLine(const QStringList &lines, int number, QString &line)
         return false;
     line = lines.at(number - 1);
     return true;
-}
-
-// Windows-1252: Latin-1 except the block 0x80-0x9F; its five holes stay as
-// the control characters of the same code.
-QString AnsiToText(const QByteArray &bytes)
-{
-    static const char16_t high[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char b : bytes) {
-        const unsigned char c = static_cast<unsigned char>(b);
-        *out++ = (c >= 0x80 && c < 0xA0) ? high[c - 0x80] : char16_t(c);
-    }
-    return text;
 }
 
 int ExpectedFieldCount(int reportNo)
