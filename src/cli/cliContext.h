@@ -28,3 +28,4 @@ QTextStream &CliOut();
 // One per command file.
 int CliMonths(const TCliContext &context);
 int CliImport(const TCliContext &context);
+int CliWorkbook(const TCliContext &context);

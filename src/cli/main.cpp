@@ -21,6 +21,8 @@ const TCliCommand Commands[] = {
     {"months", "", "the store's months, newest first: KEY<TAB>CAPTION", CliMonths},
     {"import", "(--card FOLDER | --drive VOLUME) [--all-dirs]",
      "copy the card's new files into the store, printing the log", CliImport},
+    {"workbook", "[--month YYYY-MM] --output FILE.xls",
+     "save a month's workbook (default: the newest month), printing the log", CliWorkbook},
 };
 
 constexpr int exitFailed = 1;

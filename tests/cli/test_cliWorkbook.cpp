@@ -1,0 +1,125 @@
+// zolen-cli workbook end to end: a store month in, an .xls out, read back
+// through the FreeXL reader; exit codes for failures and usage errors.
+#include "reports/zolUworkbook.h"
+#include "testSupport.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testSupport::runCli;
+using testSupport::writeFile;
+
+namespace {
+
+QByteArray Model4Report(int report, const QDate &day, const QList<QByteArray> &data)
+{
+    auto line = [](const QByteArray &a, const QByteArray &b) { return "\"" + a + "\",\"" + b + "\"\r\n"; };
+    QByteArray bytes = line("MODELE", "") + line("MACHINE", "MC#01") + line("RAPPORT", "X")
+                       + line("FICHIER", "FILE" + QByteArray::number(report).rightJustified(3, '0'))
+                       + line("MODE", "Z") + line("COMPTEUR Z", "0004")
+                       + line("DATE", day.toString("dd-MM-yyyy").toLatin1()) + line("HEURE", "10:19")
+                       + "\r\n" + "\"ENREGISTREMENT\",\"DESIGNATION\",\"QUANTITE/No\",\"MONTANT\"\r\n";
+    for (const QByteArray &d : data)
+        bytes += d + "\r\n";
+    return bytes;
+}
+
+class CliWorkbookTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        output = home.filePath("month.xls");
+    }
+    void Put(const QString &month, const QString &name, int report, const QDate &day,
+             const QList<QByteArray> &data)
+    {
+        writeFile(home.filePath("DataXZ/" + month + "/" + name), Model4Report(report, day, data));
+    }
+    testSupport::ProcessResult Run(const QStringList &arguments)
+    {
+        return runCli(QStringList({"--home", home.path(), "--model", "4", "workbook"}) + arguments);
+    }
+
+    QTemporaryDir home;
+    QString output;
+};
+
+TEST_F(CliWorkbookTest, SavesTheNewestMonth)
+{
+    Put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {R"("0000","OLD","1","1.00")"});
+    Put("2013/09", "Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.50")"});
+    Put("2013/09", "Z004_04.CSV", 4, QDate(2013, 9, 4),
+        {"\"0001\",\"CAF\xC9\",\"2\",\"4.00\"", R"("0002","COCA","1","1,001.60")"});  // Windows-1252
+    const auto result = Run({"--output", output});
+    ASSERT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
+    EXPECT_EQ(result.out, QString::fromUtf8("Importation des fichiers dans Excel...\n"
+                                            " - Zolen a trouvé des données du 03-09-13 au 04-09-13\n"));
+
+    Workbook book;
+    BookLoadFromFile(book, output);
+    ASSERT_EQ(BookPageCount(book), 2);
+    const WorkbookSheet &functions = BookSheet(book, 0);
+    const WorkbookSheet &plu = BookSheet(book, 1);
+    EXPECT_EQ(SheetCaption(functions), "FONCTIONS");
+    EXPECT_EQ(SheetCaption(plu), "ARTICLES PLU");
+    EXPECT_EQ(CellRecordAt(functions, 0, 0).text, "FONCTIONS");
+    EXPECT_EQ(CellRecordAt(functions, 0, 2).text, "Euro");
+    EXPECT_EQ(CellRecordAt(functions, 3, 3).text, "03-09-13");
+    EXPECT_EQ(CellRecordAt(functions, 4, 3).text, "04-09-13");
+    EXPECT_EQ(CellRecordAt(functions, 1, 4).text, "CA BRUT");
+    EXPECT_EQ(CellRecordAt(functions, 2, 4).text, "8.5");
+    EXPECT_EQ(CellRecordAt(functions, 3, 4).text, "8.5");
+    EXPECT_EQ(CellRecordAt(functions, 4, 4).text, "");
+    EXPECT_EQ(CellRecordAt(plu, 1, 4).text, QString::fromUtf8("CAFÉ"));
+    EXPECT_EQ(CellRecordAt(plu, 4, 5).text, "1001.6");
+    EXPECT_EQ(CellRecordAt(plu, 0, 7).text, QString::fromUtf8("Quantité/No"));
+    EXPECT_EQ(CellRecordAt(plu, 2, 9).text, "2");
+    EXPECT_EQ(CellRecordAt(plu, 2, 10).text, "1");
+}
+
+TEST_F(CliWorkbookTest, ChosenMonth)
+{
+    Put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {R"("0000","OLD","1","1.00")"});
+    Put("2013/09", "Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.50")"});
+    const auto result = Run({"--month", "2013-08", "--output", output});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    Workbook book;
+    BookLoadFromFile(book, output);
+    EXPECT_EQ(CellRecordAt(BookSheet(book, 0), 1, 4).text, "OLD");
+}
+
+TEST_F(CliWorkbookTest, FailuresExitOneAndWriteNoFile)
+{
+    Put("2013/09", "Z004_04.CSV", 4, QDate(2013, 9, 4), {R"("0001","A","2","")"});
+    auto result = Run({"--output", output});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.contains(R"( - Erreur:Z004_04.CSV:L10:"0001","A","2","":)"))
+        << result.out.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+
+    result = Run({"--month", "2014-01", "--output", output});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("2014\\01")) << result.err.toStdString();
+
+    QFile::remove(home.filePath("DataXZ/2013/09/Z004_04.CSV"));  // a month without data
+    result = Run({"--output", output});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.contains(" - Erreur:")) << result.out.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST_F(CliWorkbookTest, UsageErrorsExitTwo)
+{
+    for (const QStringList &arguments :
+         {QStringList(), QStringList({"--month", "2013-9", "--output", "x.xls"}),
+          QStringList({"--output"}), QStringList({"--output", "x.xls", "extra"})}) {
+        const auto result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(result.err.isEmpty());
+    }
+}
+
+} // namespace
