@@ -12,30 +12,42 @@
 
 namespace {
 
-// Report masks in the order they are copied, with the option that selects each.
-QStringList SelectedReportMasks()
+// Name prefixes of the report files, each with the option that selects it,
+// in the order they are copied ("Z001*.CSV" first).
+QStringList SelectedReportPrefixes()
 {
     const struct {
-        const char *mask;
+        const char *prefix;
         bool selected;
-    } masks[] = {
-        {"Z001*.CSV", optUse001}, {"Z002*.CSV", optUse002}, {"Z004*.CSV", optUse004},
-        {"Z005*.CSV", optUse005}, {"Z006*.CSV", optUse006}, {"Z009*.CSV", optUse009},
-        {"Z011*.CSV", optUse011}, {"Z016*.CSV", optUse016},
+    } reports[] = {
+        {"Z001", optUse001}, {"Z002", optUse002}, {"Z004", optUse004}, {"Z005", optUse005},
+        {"Z006", optUse006}, {"Z009", optUse009}, {"Z011", optUse011}, {"Z016", optUse016},
     };
     QStringList selected;
-    for (const auto &entry : masks)
-        if (entry.selected)
-            selected.append(QString::fromLatin1(entry.mask));
+    for (const auto &report : reports)
+        if (report.selected)
+            selected.append(QString::fromLatin1(report.prefix));
+    return selected;
+}
+
+// The month's report files, mask by mask in the order of the prefixes: one
+// listing of "Z*.CSV" sorted out, as the listing of each mask would give them.
+QList<int> SelectedFiles(const TFileList &files, const QStringList &prefixes)
+{
+    QList<int> selected;
+    for (const QString &prefix : prefixes)
+        for (int i = 0; i < files.Count(); ++i)
+            if (files.Info(i).Name.startsWith(prefix, Qt::CaseInsensitive))
+                selected.append(i);
     return selected;
 }
 
 // Copies the new report files of one card month; true when one of them was new.
-bool ImportMonth(TImportRun &run, const TxzDirsRecord &month, const QStringList &masks)
+bool ImportMonth(TImportRun &run, const TxzDirsRecord &month, const QStringList &prefixes)
 {
     TFileList card;
-    for (const QString &mask : masks)
-        card.AddFullFilesInPathMask(month.MonthPath, mask, false, faArchive);
+    card.AddFullFilesInPathMask(month.MonthPath, QStringLiteral("Z*.CSV"), false, faArchive);
+    const QList<int> selected = SelectedFiles(card, prefixes);
     if (!QFileInfo(month.MonthPath).isDir())
         CheckCardPresent(run);
     const QString storeFolder = MonthFolder(month.YearName, month.MonthName);
@@ -44,9 +56,10 @@ bool ImportMonth(TImportRun &run, const TxzDirsRecord &month, const QStringList 
     const TStoreIndex stored(store);
 
     bool hadNew = false;
-    ProgressStart(TProgressBar::Files, month.Caption, card.Count());
-    for (int i = 0; i < card.Count(); ++i) {
-        NextFile(i + 1);
+    ProgressStart(TProgressBar::Files, month.Caption, selected.size());
+    for (int n = 0; n < selected.size(); ++n) {
+        NextFile(n + 1);
+        const int i = selected.at(n);
         const QString name = card.Info(i).Name.toUpper();
         if (stored.Holds(name, card.SizeofFile(i)))
             continue;
@@ -63,8 +76,9 @@ void ImportJournals(TImportRun &run)
 {
     TFileList card;
     card.AddFullFilesInPathMask(run.CardFolder, QStringLiteral("EJ*.TXT"), false, faArchive);
+    const QString storeFolder = DataFolder();
     TFileList store;
-    store.AddFullFilesInPathMask(DataFolder(), QStringLiteral("EJ*.TXT"), false, faArchive);
+    store.AddFullFilesInPathMask(storeFolder, QStringLiteral("EJ*.TXT"), false, faArchive);
     const TStoreIndex stored(store);
     ProgressStart(TProgressBar::Files, QString(), card.Count());
     for (int i = 0; i < card.Count(); ++i) {
@@ -72,7 +86,7 @@ void ImportJournals(TImportRun &run)
         const QString name = card.Info(i).Name.toUpper();
         if (stored.Holds(name, card.SizeofFile(i)))
             continue;
-        if (CopyFileReplacing(card.Strings(i), DataFolder() + name))
+        if (CopyFileReplacing(card.Strings(i), storeFolder + name))
             ++run.CopiedCount;
         else
             CheckCardPresent(run);
@@ -81,7 +95,7 @@ void ImportJournals(TImportRun &run)
 
 void ImportMonths(TImportRun &run, QStringList &doneMonths)
 {
-    const QStringList masks = SelectedReportMasks();
+    const QStringList prefixes = SelectedReportPrefixes();
     TxzDirs months;
     months.Scan(run.CardFolder);
     ProgressStart(TProgressBar::Dirs, QString(), months.Count());
@@ -90,7 +104,7 @@ void ImportMonths(TImportRun &run, QStringList &doneMonths)
         const TxzDirsRecord month = months.GetDir(i);
         if (IsDoneMonth(doneMonths, month.Key))
             continue;
-        const bool hadNew = ImportMonth(run, month, masks);
+        const bool hadNew = ImportMonth(run, month, prefixes);
         if (!hadNew && IsMonthOver(month.MonthEnd, NowDayNumber()))
             doneMonths.append(month.Key);
     }

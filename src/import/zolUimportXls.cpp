@@ -166,11 +166,13 @@ void ConvertXlsFile(const QString &path)
 
 void ImportFromCardXls(TImportRun &run)
 {
+    const QString xlsFolder = XlsFolder();
+    const QString dataFolder = DataFolder();
     TFileList card;
     card.AddFullFilesInPathMask(run.CardFolder, QStringLiteral("xz*.xls"), false, faArchive);
     TFileList store;
     if (!run.AllDirs)
-        store.AddFullFilesInPathMask(XlsFolder(), QStringLiteral("xz*.xls"), false, faArchive);
+        store.AddFullFilesInPathMask(xlsFolder, QStringLiteral("xz*.xls"), false, faArchive);
     const TStoreIndex storedBooks(store);
     TProgressShown shown(TProgressBar::Files);
     ProgressStart(TProgressBar::Files, QString(), card.Count());
@@ -179,7 +181,7 @@ void ImportFromCardXls(TImportRun &run)
         const QString name = card.Info(i).Name.toUpper();
         if (storedBooks.Holds(name, card.SizeofFile(i)))
             continue;
-        const QString target = XlsFolder() + name;
+        const QString target = xlsFolder + name;
         if (CopyFileReplacing(card.Strings(i), target))
             ++run.CopiedCount;
         else
@@ -193,7 +195,7 @@ void ImportFromCardXls(TImportRun &run)
     journals.AddFullFilesInPathMask(run.CardFolder, QStringLiteral("j*.txt"), false, faArchive);
     TFileList storedJournalList;
     if (!run.AllDirs)
-        storedJournalList.AddFullFilesInPathMask(DataFolder(), QStringLiteral("J*.TXT"), false, faArchive);
+        storedJournalList.AddFullFilesInPathMask(dataFolder, QStringLiteral("J*.TXT"), false, faArchive);
     const TStoreIndex storedJournals(storedJournalList);
     ProgressStart(TProgressBar::Files, QString(), journals.Count());
     for (int i = 0; i < journals.Count(); ++i) {
@@ -201,7 +203,7 @@ void ImportFromCardXls(TImportRun &run)
         const QString name = journals.Info(i).Name.toUpper();
         if (storedJournals.Holds(name, journals.SizeofFile(i)))
             continue;
-        StoreJournal(journals.Strings(i), DataFolder() + name);
+        StoreJournal(journals.Strings(i), dataFolder + name);
         ++run.CopiedCount;
     }
     CheckCardPresent(run);

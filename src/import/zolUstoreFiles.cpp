@@ -3,7 +3,9 @@
 #include "common/utiUTextFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <filesystem>
 
 QList<QByteArray> SplitLines(const QByteArray &bytes)
 {
@@ -23,25 +25,29 @@ QList<QByteArray> SplitLines(const QByteArray &bytes)
     return lines;
 }
 
+// No sync to disk: a copy cut short by a crash has another size than the card
+// file, so the next import takes it again; the card is the reference.
 bool CopyFileReplacing(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    // Unbuffered: a buffered QSaveFile would commit even when its last flush failed.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    QFile out(target + QStringLiteral(".~") + QString::number(QRandomGenerator::global()->generate(), 36));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return false;
-    constexpr qint64 chunk = 1 << 20;
-    while (!in.atEnd()) {
-        const QByteArray bytes = in.read(chunk);
-        if (in.error() != QFileDevice::NoError || out.write(bytes) != bytes.size()) {
-            out.cancelWriting();
-            out.commit();
-            return false;
-        }
+    // Register files are small: one read, one write.
+    const QByteArray bytes = in.readAll();
+    const bool copied = in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size();
+    out.close();
+    std::error_code error;
+    if (copied && out.error() == QFileDevice::NoError)
+        std::filesystem::rename(QFile::encodeName(out.fileName()).toStdString(),
+                                QFile::encodeName(target).toStdString(), error);
+    if (!copied || out.error() != QFileDevice::NoError || error) {
+        out.remove();
+        return false;
     }
-    return out.commit();
+    return true;
 }
 
 void WriteLinesReplacing(const QString &path, const QList<QByteArray> &lines)

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Import of a three-year model-4 card (about 8,800 report files and 1,100
+# journals) into an empty store, then again with nothing new, each timed as a
+# whole process beside `cp -r` of the same card tree.
+# Usage: bench/import.sh [path/to/zolen-cli]   (default: build/zolen-cli)
+# Goals: first import within 1.5 x cp -r; second import under 1/10 of the first.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+cli=${1:-$here/../build/zolen-cli}
+[[ -x $cli ]] || { echo "no zolen-cli at $cli (build first)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+card=$work/card/CASIO/SE3000/XZ
+
+python3 - "$card" <<'PY'
+import datetime, os, sys
+card = sys.argv[1]
+reports = [1, 2, 4, 5, 6, 9, 11, 16]
+def q(*fields):
+    return ",".join('"%s"' % f for f in fields) + "\r\n"
+day = datetime.date(2021, 1, 1)
+end = datetime.date(2024, 1, 1)
+files = journals = 0
+while day < end:
+    folder = os.path.join(card, "%04d" % day.year, "%02d" % day.month)
+    os.makedirs(folder, exist_ok=True)
+    for r in reports:
+        lines = [q("MODELE          ", "                "), q("MACHINE", "MC#01"), q("RAPPORT", "X"),
+                 q("FICHIER", "FILE%03d" % r), q("MODE", "Z"), q("COMPTEUR Z", "0004"),
+                 q("DATE", day.strftime("%d-%m-%Y")), q("HEURE", "22:10"), "\r\n",
+                 q("ENREGISTREMENT", "DESIGNATION", "QUANTITE/No", "MONTANT")]
+        lines += [q("%04d" % i, "ARTICLE %d" % i, str(i % 7), "%d.%02d" % (i * 3, i % 100)) for i in range(1, 25)]
+        with open(os.path.join(folder, "Z%03d_%02d.CSV" % (r, day.day)), "w", newline="") as f:
+            f.write("".join(lines))
+        files += 1
+    with open(os.path.join(card, "EJ%s.TXT" % day.strftime("%d%m%y")), "w", newline="") as f:
+        f.write("".join("%s VENTE %4d  ARTICLE %3d      %8.2f\r\n" % (day, n, n % 40, n * 1.5) for n in range(120)))
+    journals += 1
+    day += datetime.timedelta(days=1)
+print("card: %d report files, %d journals" % (files, journals))
+PY
+du -sh "$work/card" | awk '{print "card size: " $1}'
+
+seconds() { # runs the command, prints its wall time in seconds
+    local start end
+    start=$(date +%s.%N)
+    "$@" >/dev/null
+    end=$(date +%s.%N)
+    echo "$end - $start" | bc -l
+}
+
+cp -r "$work/card" "$work/warm" && rm -rf "$work/warm"   # same page cache for everyone
+mkdir -p "$work/home"
+t_cp=$(seconds cp -r "$work/card" "$work/copy")
+t_first=$(seconds "$cli" --home "$work/home" --model 4 import --card "$card")
+t_second=$(seconds "$cli" --home "$work/home" --model 4 import --card "$card")
+stored=$(find "$work/home/DataXZ" -type f | wc -l)
+
+printf 'cp -r of the card           %7.3f s\n' "$t_cp"
+printf 'first import (empty store)  %7.3f s   %5.2f x cp -r   (goal <= 1.50)   %d files stored\n' \
+    "$t_first" "$(echo "$t_first / $t_cp" | bc -l)" "$stored"
+printf 'second import (nothing new) %7.3f s   %5.3f of first  (goal < 0.100)\n' \
+    "$t_second" "$(echo "$t_second / $t_first" | bc -l)"
