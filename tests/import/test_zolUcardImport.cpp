@@ -4,9 +4,12 @@
 #include "app/zolUglobal.h"
 #include "import/zolUcardImport.h"
 #include "import/zolUvolumes.h"
+#include "reports/zolUexcel.h"
+#include "reports/zolUworkbook.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -174,6 +177,105 @@ TEST_F(CardImport, RunStoppedByAnErrorLogsItWithoutSummaryOrEndSignal)
                 ElementsAre("Copie des fichiers de la carte flash...",
                             " - Erreur:La carte flash n'est plus accessible: " + page.CardFolder));
     EXPECT_FALSE(page.IsImporting());
+}
+
+} // namespace
+
+namespace {
+
+// Each register family end to end: a card tree, an import run, then the
+// month assembly of the store into sheets.
+
+const QDate day15(2015, 3, 15), day16(2015, 3, 16);
+
+void WriteRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows)
+{
+    Workbook book;
+    WorkbookSheet &sheet = BookAddSheet(book, QStringLiteral("XZ"));
+    SetCellRecord(sheet, 0, 0, {heading, {}});
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            SetCellRecord(sheet, c, r + 1, {rows[r][c], {}});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    BookSaveToFile(book, path);
+}
+
+struct FamilyCase {
+    const char *name;
+    int model;
+    std::function<void(const QString &card)> fill; // card folder, trailing "/"
+    QStringList sheets;
+    QString functionsKey; // column A of the first functions row ("" without ID column)
+    int copied;
+};
+
+QList<FamilyCase> Families()
+{
+    return {
+        {"CSV register", 4,
+         [](const QString &card) {
+             writeFile(card + "2015/03/Z001_15.CSV", CsvReport(1, day15, {{"0001", "CAFE", "2", "3.00"}}));
+             writeFile(card + "2015/03/z001_16.csv", CsvReport(1, day16, {{"0001", "CAFE", "1", "1.50"}}));
+             writeFile(card + "2015/03/Z004_16.CSV", CsvReport(4, day16, {{"0100", "THE", "1", "2.00"}}));
+         },
+         {"FONCTIONS", "ARTICLES PLU"}, "0001", 3},
+        {"text register", 1,
+         [](const QString &card) {
+             writeFile(card + "150315/Z001.TXT", TextReport(1, day15, {{"0001", "CAFE", "2", "3.00"}}));
+             writeFile(card + "sub/160315/Z001.TXT", TextReport(1, day16, {{"0001", "CAFE", "1", "1.50"}}));
+             writeFile(card + "160315/Z002.TXT", TextReport(2, day16, {{"0002", "ANNUL", "1", "2.00"}}));
+         },
+         {"FONCTIONS", "TRANSACTIONS"}, "0001", 3},
+        {"spreadsheet register", 5,
+         [](const QString &card) {
+             WriteRegisterWorkbook(card + "xz0001.xls", "RAPPORT 15/03/2015",
+                                   {{"Z 11 FONCTIONS"}, {"CAFE", "2", "3"}, {"TOTAL", "2", "3"},
+                                    {"Z 17 CAISSIERS"}, {"01 MARIE"}, {"VENTES", "2", "3"}});
+             WriteRegisterWorkbook(card + "xz0002.xls", "RAPPORT 16/03/2015",
+                                   {{"Z 11 FONCTIONS"}, {"CAFE", "1", "1,5"}});
+         },
+         {"FONCTIONS", "CAISSIERS"}, "", 2},
+    };
+}
+
+TEST(ImportToWorkbook, EachFamilyFromCardToSheets)
+{
+    for (const FamilyCase &family : Families()) {
+        SCOPED_TRACE(family.name);
+        TImportTestEnv env(family.model);
+        QTemporaryDir volume;
+        family.fill(volume.path() + QDir::fromNativeSeparators(SourceFolder()));
+
+        TCardImport page;
+        page.InitFrame(volume.path());
+        page.DetectCard();
+        ASSERT_EQ(page.State, TCardState::Found);
+        ASSERT_TRUE(page.ImportFiles());
+        EXPECT_EQ(page.CopiedCount, family.copied);
+
+        TreportTables tables;
+        Workbook book;
+        ASSERT_TRUE(BuildMonthWorkbook(tables, book, MonthFolder("2015", "03")));
+        QStringList captions;
+        for (int i = 0; i < BookPageCount(book); ++i)
+            captions.append(SheetCaption(BookSheet(book, i)));
+        EXPECT_EQ(captions, family.sheets);
+        // Amounts block: header row 3, the item on row 4: key, designation,
+        // total, then one column per day.
+        const WorkbookSheet &functions = BookSheet(book, 0);
+        EXPECT_EQ(CellRecordAt(functions, 0, 4).text, family.functionsKey);
+        EXPECT_EQ(CellRecordAt(functions, 1, 4).text, "CAFE");
+        EXPECT_EQ(CellRecordAt(functions, 2, 4).text, "4.5");
+        EXPECT_EQ(CellRecordAt(functions, 3, 3).text, "15-03-15");
+        EXPECT_EQ(CellRecordAt(functions, 3, 4).text, "3");
+        EXPECT_EQ(CellRecordAt(functions, 4, 4).text, "1.5");
+
+        // Ticked, "Forcer la relecture" would make the spreadsheet family take
+        // every workbook again.
+        page.AllDirs = false;
+        ASSERT_TRUE(page.ImportFiles());
+        EXPECT_EQ(page.CopiedCount, 0);
+    }
 }
 
 } // namespace
