@@ -4,6 +4,7 @@
 # whole process beside `cp -r` of the same card tree.
 # Usage: bench/import.sh [path/to/zolen-cli]   (default: build/zolen-cli)
 # Goals: first import within 1.5 x cp -r; second import under 1/10 of the first.
+# Three rounds; the medians are printed.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -52,10 +53,19 @@ seconds() { # runs the command, prints its wall time in seconds
 }
 
 cp -r "$work/card" "$work/warm" && rm -rf "$work/warm"   # same page cache for everyone
-mkdir -p "$work/home"
-t_cp=$(seconds cp -r "$work/card" "$work/copy")
-t_first=$(seconds "$cli" --home "$work/home" --model 4 import --card "$card")
-t_second=$(seconds "$cli" --home "$work/home" --model 4 import --card "$card")
+
+# Three rounds, each into a fresh store; the median of each figure is shown.
+cps=() firsts=() seconds_=()
+for round in 1 2 3; do
+    rm -rf "$work/copy" "$work/home" && mkdir -p "$work/home"
+    cps+=("$(seconds cp -r "$work/card" "$work/copy")")
+    firsts+=("$(seconds "$cli" --home "$work/home" --model 4 import --card "$card")")
+    seconds_+=("$(seconds "$cli" --home "$work/home" --model 4 import --card "$card")")
+done
+median() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
+t_cp=$(median "${cps[@]}")
+t_first=$(median "${firsts[@]}")
+t_second=$(median "${seconds_[@]}")
 stored=$(find "$work/home/DataXZ" -type f | wc -l)
 
 printf 'cp -r of the card           %7.3f s\n' "$t_cp"

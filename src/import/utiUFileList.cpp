@@ -3,8 +3,10 @@
 #include "app/utiUglobal.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -103,10 +105,19 @@ void TFileList::AddFullFilesInPathMask(const QString &folder, const QString &mas
     if (attributes & faSysFile)
         filters |= QDir::System;
     const QString entryPath = QDir::toNativeSeparators(*entryFolder);
-    for (const QFileInfo &entry : dir.entryInfoList(filters, listingOrder)) {
+    // Sizes are asked only of the matches, and only they are sorted: a card
+    // month folder holds hundreds of files that most masks do not want.
+    QList<TOneFileInfo> found;
+    QDirIterator listing(dir.path(), filters);
+    while (listing.hasNext()) {
+        const QFileInfo entry = listing.nextFileInfo();
         if (nameMatch.match(entry.fileName()).hasMatch())
-            entries.append({entryPath, entry.fileName(), entry.isDir() ? 0 : entry.size()});
+            found.append({entryPath, entry.fileName(), entry.isDir() ? 0 : entry.size()});
     }
+    std::stable_sort(found.begin(), found.end(), [](const TOneFileInfo &a, const TOneFileInfo &b) {
+        return a.Name.compare(b.Name, Qt::CaseInsensitive) < 0;
+    });
+    entries.append(found);
 
     if (!recurse || nativeMask.contains(QDir::separator()))
         return;
