@@ -3,6 +3,7 @@
 #include "app/utiUglobal.h"
 #include "app/zolUglobal.h"
 #include "common/utiUStrings.h"
+#include "import/utiUFileList.h"
 #include "import/zolUimportCsv.h"
 #include "import/zolUimportRun.h"
 #include "import/zolUimportText.h"
@@ -41,28 +42,22 @@ QString FindCardFolder(const QString &drive)
 {
     if (drive.isEmpty())
         return {};
-    QString folder = WithSlash(QDir::fromNativeSeparators(drive));
-    if (!QFileInfo(folder).isDir())
+    if (QDir::fromNativeSeparators(SourceFolder()).remove(QLatin1Char('/')).isEmpty())
+        return QFileInfo(drive).isDir() ? WithSlash(drive) : QString(); // a forced "\": the volume itself
+    QString path = QDir::fromNativeSeparators(PathOnVolume(drive, SourceFolder()));
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(cut + 1);
+    if (cut < 0 || name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
         return {};
-    const QStringList parts =
-        QDir::fromNativeSeparators(NativePath(SourceFolder())).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const QDir dir(folder);
-        QString found;
-        if (dir.exists(part) && QFileInfo(dir.filePath(part)).isDir()) {
-            found = part;
-        } else {
-            for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                    found = entry;
-                    break;
-                }
-        }
-        if (found.isEmpty())
-            return {};
-        folder = dir.filePath(found);
-    }
-    return QDir::toNativeSeparators(WithSlash(folder));
+    // The search matches every folder of the path without regard to letter case.
+    TFileList found;
+    found.AddFullFilesInPathMask(path.left(cut + 1), name, false, faDirectory | faHidden);
+    for (int i = 0; i < found.Count(); ++i)
+        if (QFileInfo(found.Strings(i)).isDir())
+            return WithSlash(found.Strings(i));
+    return {};
 }
 
 void TCardImport::InitFrame(const QString &storedDrive)

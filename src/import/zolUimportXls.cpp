@@ -8,7 +8,6 @@
 #include "localisation/utiULocaTraduc.h"
 #include "reports/zolUworkbook.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -60,16 +59,12 @@ void WriteReport(const QString &folder, const QString &upperName, int report,
 
 void StoreJournal(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QStringList lines;
+    if (!ReadTextLines(source, lines))
         throw EZolError(Format(Translate("Impossible de lire le fichier %s"), {source}));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw EZolError(Format(Translate("Impossible de lire le fichier %s"), {source}));
-    QList<QByteArray> lines = SplitLines(bytes);
-    for (QByteArray &line : lines)
+    for (QString &line : lines)
         line = line.mid(2, maxJournalLineLength);
-    WriteLinesReplacing(target, lines);
+    WriteTextLinesReplacing(target, lines);
 }
 
 } // namespace

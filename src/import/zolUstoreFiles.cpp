@@ -1,29 +1,12 @@
 #include "import/zolUstoreFiles.h"
 
 #include "common/utiUTextFiles.h"
+#include "reports/zolUafile.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <filesystem>
-
-QList<QByteArray> SplitLines(const QByteArray &bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.append(bytes.mid(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.append(bytes.mid(start));
-    return lines;
-}
 
 // No sync to disk: a copy cut short by a crash has another size than the card
 // file, so the next import takes it again; the card is the reference.
@@ -75,8 +58,6 @@ bool ReadTextLines(const QString &path, QStringList &lines)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    lines.clear();
-    for (const QByteArray &line : SplitLines(bytes))
-        lines.append(AnsiToText(line));
+    lines = SplitReportLines(AnsiToText(bytes));
     return true;
 }

@@ -13,11 +13,8 @@ bool CopyFileReplacing(const QString &source, const QString &target);
 
 // Each line followed by CR LF; raises EZolError when the file cannot be written.
 void WriteLinesReplacing(const QString &path, const QList<QByteArray> &lines);
-// Lines as a string list reads them: CR LF, LF or CR end a line; a last
-// line break adds no empty line.
-QList<QByteArray> SplitLines(const QByteArray &bytes);
-
 // The same for texts, written in Windows-1252.
 void WriteTextLinesReplacing(const QString &path, const QStringList &lines);
-// The lines of a Windows-1252 file (SplitLines); false when it cannot be read.
+// The lines of a Windows-1252 file (CR LF, LF or CR end a line; a last line
+// break adds no empty line); false when it cannot be read.
 bool ReadTextLines(const QString &path, QStringList &lines);
