@@ -48,8 +48,10 @@ bool ImportMonth(TImportRun &run, const TxzDirsRecord &month, const QStringList 
     TFileList card;
     card.AddFullFilesInPathMask(month.MonthPath, QStringLiteral("Z*.CSV"), false, faArchive);
     const QList<int> selected = SelectedFiles(card, prefixes);
-    if (!QFileInfo(month.MonthPath).isDir())
+    if (!QFileInfo(month.MonthPath).isDir()) {
         CheckCardPresent(run);
+        return true; // gone from the card: not a finished month
+    }
     const QString storeFolder = MonthFolder(month.YearName, month.MonthName);
     TFileList store;
     store.AddFullFilesInPathMask(storeFolder, QStringLiteral("*.CSV"), false, faArchive);
