@@ -46,17 +46,6 @@ TLogSink logSink;
 TBreatheHook breatheHook;
 TProgressSink *progressSink = nullptr;
 
-// Drops every character up to and including the space at both ends.
-QString trimControls(const QString &text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from] <= QLatin1Char(' '))
-        ++from;
-    while (to > from && text[to - 1] <= QLatin1Char(' '))
-        --to;
-    return text.sliced(from, to - from);
-}
-
 } // namespace
 
 QString ModelName(int model)
@@ -183,17 +172,17 @@ QString CsvField(const QString &line, int n)
 {
     const QChar quote = QLatin1Char('"');
     if (ModelFamily(CurrentModel) == TModelFamily::CsvFiles) {
-        QString field = trimControls(FieldOfText(n, line, QStringLiteral("\",\"")));
+        QString field = TrimControls(FieldOfText(n, line, QStringLiteral("\",\"")));
         if (field.size() > 1 && field.front() == quote)
             field.remove(0, 1);
         if (field.size() > 1 && field.back() == quote)
             field.chop(1);
-        return trimControls(field);
+        return TrimControls(field);
     }
-    QString field = trimControls(FieldOfText(n, line, QStringLiteral(",")));
+    QString field = TrimControls(FieldOfText(n, line, QStringLiteral(",")));
     if (field.size() > 2 && field.front() == quote)
         field = field.sliced(1, field.size() - 2);
-    return trimControls(field);
+    return TrimControls(field);
 }
 
 void SetLogSink(TLogSink sink)

@@ -136,6 +136,16 @@ bool IsAllDigits(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), IsAsciiDigit);
 }
 
+QString TrimControls(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] <= QLatin1Char(' '))
+        ++from;
+    while (to > from && text[to - 1] <= QLatin1Char(' '))
+        --to;
+    return text.sliced(from, to - from);
+}
+
 namespace {
 
 // A %d argument: a whole number as digits; anything else as its own text, so the

@@ -43,6 +43,9 @@ QString ToDecimalSeparator(const QString &text, QChar c);
 QString PadRight(const QString &text, QChar fill, int width);
 QString PadLeft(const QString &text, QChar fill, int width);
 bool IsAllDigits(const QString &text);
+// The text without the characters of code 32 or below (blanks, control characters) at
+// both ends; unlike QString::trimmed, other Unicode spaces stay.
+QString TrimControls(const QString &text);
 
 // Fills %s and %d with the arguments in order and turns %% into %. Any other % sequence,
 // and a sequence without an argument left, stays as written. Formats may come from the

@@ -1,5 +1,6 @@
 #include "utiFLocaTraduc.h"
 
+#include "common/utiUStrings.h"
 #include "utiULocalizer.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ template <typename Getter, typename Setter>
 void TranslateText(Getter get, Setter set)
 {
     const QString text = get();
-    const QString translated = Localizer.Lookup(TrimBlanks(text));
+    const QString translated = Localizer.Lookup(TrimControls(text));
     if (translated != text)
         set(translated);
 }

@@ -46,17 +46,6 @@ QString Directives(const QString &text)
 
 } // namespace
 
-QString TrimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 32)
-        ++first;
-    while (last > first && text[last - 1].unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
-}
-
 void TutiLocalizer::LoadTranslationFile(const QString &fileName, bool ask, const QString &caption)
 {
     FileName = fileName;

@@ -57,6 +57,3 @@ public:
 
 // The one translator of the process.
 extern TutiLocalizer Localizer;
-
-// The text without its leading and trailing characters of code 32 or below.
-QString TrimBlanks(const QString &text);

@@ -97,6 +97,10 @@ TEST(Texts, OccurrencesPaddingAndDigits)
     EXPECT_FALSE(IsAllDigits(QStringLiteral("12a")));
     EXPECT_FALSE(IsAllDigits(QStringLiteral("-12")));
     EXPECT_FALSE(IsAllDigits(QString::fromUtf8("١٢"))); // digits of another script
+
+    EXPECT_EQ(TrimControls(QStringLiteral("\t - Non lu \r\n")), QStringLiteral("- Non lu"));
+    EXPECT_EQ(TrimControls(QString::fromUtf8("\u00a0a b\u00a0")), QString::fromUtf8("\u00a0a b\u00a0"));
+    EXPECT_EQ(TrimControls(QStringLiteral(" \x01 ")), QString());
 }
 
 TEST(Format, FillsOnlySdAndPercent)

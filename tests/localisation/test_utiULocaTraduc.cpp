@@ -73,7 +73,7 @@ TEST(ShippedTranslationFile, IsCompleteInDutchAndGerman)
     for (const QString &key : keys) {
         const QString source = IniFileReadStr(ShippedFile, SourceSection, key, QString());
         EXPECT_FALSE(source.isEmpty()) << qPrintable(key);
-        EXPECT_EQ(source, TrimBlanks(source)) << qPrintable(key);
+        EXPECT_EQ(source, TrimControls(source)) << qPrintable(key);
         EXPECT_FALSE(sources.contains(source.toCaseFolded())) << "twice: " << qPrintable(source);
         sources.insert(source.toCaseFolded());
         for (TutiLocalizer *translator : {&dutch, &german}) {
@@ -136,7 +136,7 @@ TEST(ShippedTranslationFile, HoldsEveryTextPassedThroughTranslate)
     for (const auto &[path, text] : SourceFiles()) {
         for (const QRegularExpressionMatch &match : call.globalMatch(text)) {
             const int before = translator.NewEntries.Count();
-            translator.Lookup(TrimBlanks(Unescape(match.captured(1))));
+            translator.Lookup(TrimControls(Unescape(match.captured(1))));
             EXPECT_EQ(translator.NewEntries.Count(), before)
                 << "not in data/Zolen_Tra.ini: \"" << qPrintable(match.captured(1)) << "\" (" << qPrintable(path)
                 << ")";
