@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -80,8 +81,14 @@ void TranslateWidget(QWidget *widget)
         }
         return;
     }
-    if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
-        // Also the captions of a tab widget, whose tab bar is its child.
+    if (auto *tabWidget = qobject_cast<QTabWidget *>(widget)) {
+        for (int i = 0; i < tabWidget->count(); ++i)
+            TranslateText([&] { return tabWidget->tabText(i); },
+                          [&](const QString &t) { tabWidget->setTabText(i, t); });
+        return;
+    }
+    // The tab bar of a tab widget belongs to the widget (and to its tag).
+    if (auto *tabs = qobject_cast<QTabBar *>(widget); tabs && !qobject_cast<QTabWidget *>(tabs->parent())) {
         for (int i = 0; i < tabs->count(); ++i)
             TranslateText([&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });
     }

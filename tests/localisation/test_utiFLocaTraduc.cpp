@@ -23,7 +23,7 @@
 namespace {
 
 // A small window with one component of every kind the walk knows, and a few it
-// must leave alone. Every French text has a Dutch one: "Fichier" -> "NL Fichier".
+// must leave alone.
 struct TestWindow {
     TestWindow()
     {
@@ -100,6 +100,7 @@ QList<QObject *> Descendants(QObject *root)
     return all;
 }
 
+// The translator knows these, "Fichier" as "NL Fichier"; "Options" is new to it.
 const char *const KnownTexts[] = {"Fenêtre", "Fichier", "Ouvrir", "Sauver", "La carte flash se trouve dans le disque:",
                                   "Zolen", "Chercher", "Journaux", "Langue", "Oui", "Non", "Fichiers"};
 
@@ -183,6 +184,14 @@ TEST_F(WindowWalk, FrameWalkLeavesTheFrameItselfAlone)
     EXPECT_EQ(ComponentTag(w.radioGroup), TagUntranslated);
     EXPECT_EQ(w.radioOne->text(), QStringLiteral("NL Oui"));
     EXPECT_EQ(ComponentTag(w.radioTwo), TagTranslated);
+}
+
+TEST_F(WindowWalk, TabCaptionsFollowTheTagOfTheirTabWidget)
+{
+    SetComponentTag(w.tabs, TagNoTranslation);
+    TranslateForm(&w.window);
+    EXPECT_EQ(w.tabs->tabText(0), QStringLiteral("Fichiers"));
+    EXPECT_EQ(ComponentTag(w.tabs->tabBar()), TagTranslated);
 }
 
 TEST_F(WindowWalk, ChangesNothingWhileTheTranslatorIsOff)
