@@ -170,19 +170,20 @@ QString SourceFolder()
 
 QString CsvField(const QString &line, int n)
 {
+    // Views all the way: the report tables split every line of a month.
     const QChar quote = QLatin1Char('"');
     if (ModelFamily(CurrentModel) == TModelFamily::CsvFiles) {
-        QString field = TrimControls(FieldOfText(n, line, QStringLiteral("\",\"")));
+        QStringView field = TrimControls(FieldOfTextView(n, line, u"\",\""));
         if (field.size() > 1 && field.front() == quote)
-            field.remove(0, 1);
+            field = field.sliced(1);
         if (field.size() > 1 && field.back() == quote)
             field.chop(1);
-        return TrimControls(field);
+        return TrimControls(field).toString();
     }
-    QString field = TrimControls(FieldOfText(n, line, QStringLiteral(",")));
+    QStringView field = TrimControls(FieldOfTextView(n, line, u","));
     if (field.size() > 2 && field.front() == quote)
         field = field.sliced(1, field.size() - 2);
-    return TrimControls(field);
+    return TrimControls(field).toString();
 }
 
 void SetLogSink(TLogSink sink)

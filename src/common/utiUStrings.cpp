@@ -21,6 +21,20 @@ bool IsAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The regional decimal separator. Asking the system locale is slow and the report
+// tables ask once per figure, so the answer is kept while the default locale stays.
+const QString &RegionalDecimalPoint()
+{
+    static QLocale asked = QLocale::c();
+    static QString point = asked.decimalPoint();
+    const QLocale current;
+    if (!(current == asked)) {
+        asked = current;
+        point = current.decimalPoint();
+    }
+    return point;
+}
+
 // Position of the first separator at or after from, -1 when none; an empty separator
 // is never found.
 qsizetype FindSeparator(const QString &text, const QString &separator, qsizetype from)
@@ -89,13 +103,18 @@ int CountFields(const QString &text, const QString &separator)
 
 QString FieldOfText(int n, const QString &text, const QString &separator)
 {
-    if (n < 1)
-        return QString();
+    return FieldOfTextView(n, text, separator).toString();
+}
+
+QStringView FieldOfTextView(int n, QStringView text, QStringView separator)
+{
+    if (n < 1 || separator.isEmpty())
+        return n == 1 ? text : QStringView();
     qsizetype start = 0;
     for (int field = 1;; ++field) {
-        const qsizetype at = FindSeparator(text, separator, start);
+        const qsizetype at = text.indexOf(separator, start);
         if (at < 0)
-            return field == n ? text.mid(start) : QString();
+            return field == n ? text.mid(start) : QStringView();
         if (field == n)
             return text.mid(start, at - start);
         start = at + separator.size();
@@ -113,7 +132,7 @@ int CountOccurrences(const QString &text, const QString &pattern)
 
 QString ToDecimalSeparator(const QString &text, QChar c)
 {
-    const QString separator = QLocale().decimalPoint();
+    const QString &separator = RegionalDecimalPoint();
     if (separator == QString(c))
         return text;
     QString result = text;
@@ -137,6 +156,12 @@ bool IsAllDigits(const QString &text)
 }
 
 QString TrimControls(const QString &text)
+{
+    const QStringView trimmed = TrimControls(QStringView(text));
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+QStringView TrimControls(QStringView text)
 {
     qsizetype from = 0, to = text.size();
     while (from < to && text[from] <= QLatin1Char(' '))
@@ -201,9 +226,11 @@ QString FloatToPointText(int decimals, double value)
     return text;
 }
 
-bool TryLocaleTextToFloat(const QString &text, double &value)
+namespace {
+
+// Blanks around, a sign, the separator and an exponent; no thousands separator.
+bool ParseDecimal(QStringView text, QStringView separator, double &value)
 {
-    const QString separator = QLocale().decimalPoint();
     qsizetype i = 0;
     qsizetype end = text.size();
     while (i < end && text.at(i) == QLatin1Char(' '))
@@ -227,7 +254,7 @@ bool TryLocaleTextToFloat(const QString &text, double &value)
         }
     };
     takeDigits(mantissaDigits);
-    if (!separator.isEmpty() && QStringView(text).mid(i, end - i).startsWith(separator)) {
+    if (!separator.isEmpty() && text.mid(i, end - i).startsWith(separator)) {
         plain += '.';
         i += separator.size();
         takeDigits(mantissaDigits);
@@ -258,6 +285,23 @@ bool TryLocaleTextToFloat(const QString &text, double &value)
     return true;
 }
 
+// Digits, signs, points, exponents, blanks and commas only.
+bool IsPlainAmount(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return IsAsciiDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(',')
+            || c == QLatin1Char(' ') || c == QLatin1Char('+') || c == QLatin1Char('-')
+            || c == QLatin1Char('e') || c == QLatin1Char('E');
+    });
+}
+
+} // namespace
+
+bool TryLocaleTextToFloat(const QString &text, double &value)
+{
+    return ParseDecimal(text, RegionalDecimalPoint(), value);
+}
+
 double PointTextToFloat(const QString &text)
 {
     double value = 0;
@@ -268,6 +312,18 @@ double PointTextToFloat(const QString &text)
 
 double AmountTextToFloat(const QString &text)
 {
+    // A plain amount reads the same in every locale: its point would become the
+    // regional separator only to be read back as the separator.
+    if (IsPlainAmount(text)) {
+        QString plain;
+        plain.reserve(text.size());
+        for (QChar c : text)
+            if (c != QLatin1Char(','))
+                plain += c;
+        double value = 0;
+        if (ParseDecimal(plain, u".", value))
+            return value;
+    }
     QString plain = text;
     ReplaceText(QStringLiteral(","), QString(), plain);
     return PointTextToFloat(plain);
@@ -281,9 +337,33 @@ QString GeneralFloatText(double value)
         return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     if (value == 0)
         return QStringLiteral("0");
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
+
+    char buffer[64];
+    const QString &separator = RegionalDecimalPoint();
+    // The shortest text that reads back as the value is the 15-digit rounding,
+    // trailing zeros dropped, whenever it has no more than 15 digits.
+    if (std::abs(value) >= 1e-5 && std::abs(value) < 1e15) {
+        const auto shortest =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        if (shortest.ec == std::errc()) {
+            const std::string_view fixed(buffer, shortest.ptr - buffer);
+            const std::size_t firstSignificant = fixed.find_first_not_of("-0.");
+            std::size_t significant = 0;
+            for (std::size_t k = firstSignificant; k < fixed.size(); ++k)
+                significant += fixed[k] != '.';
+            if (significant <= 15) {
+                QString text = QString::fromLatin1(fixed.data(), qsizetype(fixed.size()));
+                const qsizetype point = text.indexOf(QLatin1Char('.'));
+                if (point >= 0)
+                    text.replace(point, 1, separator);
+                return text;
+            }
+        }
+    }
 
     // 15 significant digits: "d.dddddddddddddde±x".
-    char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     const std::string scientific(buffer, result.ptr);
@@ -297,7 +377,6 @@ QString GeneralFloatText(double value)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    const QString separator = QLocale().decimalPoint();
     const QString allDigits = QString::fromLatin1(digits);
     QString text = negative ? QStringLiteral("-") : QString();
     if (exponent >= -5 && exponent <= 14) {

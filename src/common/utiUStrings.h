@@ -35,6 +35,8 @@ void ReplaceText(const QString &pattern, const QString &replacement, QString &te
 int CountFields(const QString &text, const QString &separator);
 // Field n (from 1) of the same division; empty outside 1 .. separators + 1. Not trimmed.
 QString FieldOfText(int n, const QString &text, const QString &separator);
+// The same field as a view into the text, for splitters that read every line of a file.
+QStringView FieldOfTextView(int n, QStringView text, QStringView separator);
 // Non-overlapping occurrences from the left; 0 for an empty pattern.
 int CountOccurrences(const QString &text, const QString &pattern);
 // Every c becomes the regional decimal separator (when c is not already that separator).
@@ -46,6 +48,7 @@ bool IsAllDigits(const QString &text);
 // The text without the characters of code 32 or below (blanks, control characters) at
 // both ends; unlike QString::trimmed, other Unicode spaces stay.
 QString TrimControls(const QString &text);
+QStringView TrimControls(QStringView text);
 
 // Fills %s and %d with the arguments in order and turns %% into %. Any other % sequence,
 // and a sequence without an argument left, stays as written. Formats may come from the
