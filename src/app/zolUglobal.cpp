@@ -4,6 +4,8 @@
 #include "common/utiUStrings.h"
 #include "settings/utiUIniFiles.h"
 
+#include <QVarLengthArray>
+
 int CurrentModel = 0;
 
 const QStringList ModelNames = {
@@ -168,22 +170,39 @@ QString SourceFolder()
                                      + SourceReportFolder + QLatin1Char('\\'));
 }
 
+void CsvFieldViews(QStringView line, QStringView *fields, int count)
+{
+    const bool quoted = ModelFamily(CurrentModel) == TModelFamily::CsvFiles;
+    const QStringView separator = quoted ? QStringView(u"\",\"") : QStringView(u",");
+    const QChar quote = QLatin1Char('"');
+    qsizetype start = 0;
+    for (int n = 0; n < count; ++n) {
+        QStringView field;
+        if (start <= line.size()) {
+            const qsizetype at = line.indexOf(separator, start);
+            field = line.mid(start, at < 0 ? line.size() - start : at - start);
+            start = at < 0 ? line.size() + 1 : at + separator.size();
+        }
+        field = TrimControls(field);
+        if (quoted) {
+            if (field.size() > 1 && field.front() == quote)
+                field = field.sliced(1);
+            if (field.size() > 1 && field.back() == quote)
+                field.chop(1);
+        } else if (field.size() > 2 && field.front() == quote) {
+            field = field.sliced(1, field.size() - 2);
+        }
+        fields[n] = TrimControls(field);
+    }
+}
+
 QString CsvField(const QString &line, int n)
 {
-    // Views all the way: the report tables split every line of a month.
-    const QChar quote = QLatin1Char('"');
-    if (ModelFamily(CurrentModel) == TModelFamily::CsvFiles) {
-        QStringView field = TrimControls(FieldOfTextView(n, line, u"\",\""));
-        if (field.size() > 1 && field.front() == quote)
-            field = field.sliced(1);
-        if (field.size() > 1 && field.back() == quote)
-            field.chop(1);
-        return TrimControls(field).toString();
-    }
-    QStringView field = TrimControls(FieldOfTextView(n, line, u","));
-    if (field.size() > 2 && field.front() == quote)
-        field = field.sliced(1, field.size() - 2);
-    return TrimControls(field).toString();
+    if (n < 1)
+        return QString();
+    QVarLengthArray<QStringView, 8> fields(n);
+    CsvFieldViews(line, fields.data(), n);
+    return fields[n - 1].toString();
 }
 
 void SetLogSink(TLogSink sink)

@@ -85,6 +85,9 @@ QString SourceFolder();
 // Field n (from 1) of a register file line: quoted CSV fields for models 4
 // and 6, plain comma-separated fields otherwise; "" beyond the last field.
 QString CsvField(const QString &line, int n);
+// Fields 1 to count of a line as CsvField gives them, as views into the line, in
+// one pass: the report tables read every line of a month this way.
+void CsvFieldViews(QStringView line, QStringView *fields, int count);
 
 // --- Activity log and long work.
 // Receives each log line; the window appends it to its log box, the command

@@ -3,6 +3,7 @@
 #include "localisation/utiULocaTraduc.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -286,7 +287,7 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
 }
 
 // Digits, signs, points, exponents, blanks and commas only.
-bool IsPlainAmount(const QString &text)
+bool IsPlainAmount(QStringView text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
         return IsAsciiDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(',')
@@ -312,19 +313,23 @@ double PointTextToFloat(const QString &text)
 
 double AmountTextToFloat(const QString &text)
 {
+    return AmountTextToFloat(QStringView(text));
+}
+
+double AmountTextToFloat(QStringView text)
+{
     // A plain amount reads the same in every locale: its point would become the
     // regional separator only to be read back as the separator.
     if (IsPlainAmount(text)) {
-        QString plain;
-        plain.reserve(text.size());
+        QVarLengthArray<char16_t, 32> plain;
         for (QChar c : text)
             if (c != QLatin1Char(','))
-                plain += c;
+                plain.append(c.unicode());
         double value = 0;
-        if (ParseDecimal(plain, u".", value))
+        if (ParseDecimal(QStringView(plain.constData(), plain.size()), u".", value))
             return value;
     }
-    QString plain = text;
+    QString plain = text.toString();
     ReplaceText(QStringLiteral(","), QString(), plain);
     return PointTextToFloat(plain);
 }

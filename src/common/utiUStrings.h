@@ -65,6 +65,7 @@ bool TryLocaleTextToFloat(const QString &text, double &value);
 double PointTextToFloat(const QString &text);
 // Register amounts: commas dropped (1,234.50 is 1234.5; 12,50 is 1250), then PointTextToFloat.
 double AmountTextToFloat(const QString &text);
+double AmountTextToFloat(QStringView text);
 // A number as a spreadsheet's General format shows it: at most 15 significant digits,
 // the regional decimal separator, no thousands separator, "1.5E20" forms at the extremes.
 QString GeneralFloatText(double value);

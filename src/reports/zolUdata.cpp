@@ -31,28 +31,28 @@ void Tdata::ReadFile(TaFile &file)
     }
 }
 
-int TkeyIds::IdOf(const QString &key)
+int TkeyIds::IdOf(QStringView key)
 {
-    const auto known = byText.constFind(key);
-    if (known != byText.constEnd())
-        return *known;
+    const auto known = byText.find(key);
+    if (known != byText.end())
+        return known->second;
     int id = Find(key);
     if (id < 0) {
         id = int(stored.size());
         stored.emplace_back();
-        byCollation.StoreSS(key, QString::number(id));
+        byCollation.StoreSS(key.toString(), QString::number(id));
     }
-    byText.insert(key, id);
+    byText.emplace(key.toString(), id);
     return id;
 }
 
-int TkeyIds::Find(const QString &key)
+int TkeyIds::Find(QStringView key)
 {
-    const auto known = byText.constFind(key);
-    if (known != byText.constEnd())
-        return *known;
+    const auto known = byText.find(key);
+    if (known != byText.end())
+        return known->second;
     bool ok;
-    const int id = byCollation.GetSS(key, QString()).toInt(&ok);
+    const int id = byCollation.GetSS(key.toString(), QString()).toInt(&ok);
     return ok ? id : -1;
 }
 
@@ -63,13 +63,13 @@ void TkeyIds::Clear()
     stored.clear();
 }
 
-int TkeyIds::Store(TutiDbaseList &list, const QString &key, const QString &text)
+int TkeyIds::Store(TutiDbaseList &list, QStringView key, QStringView text)
 {
     const size_t known = stored.size();
     const int id = IdOf(key);
     if (size_t(id) == known || stored[id] != text) {
-        stored[id] = text;
-        list.StoreSS(key, text);
+        stored[id] = text.toString();
+        list.StoreSS(key.toString(), stored[id]);
     }
     return id;
 }

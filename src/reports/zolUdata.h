@@ -5,6 +5,7 @@
 #include "reports/zolUafile.h"
 #include "reports/zolUworkbook.h"
 #include <QHash>
+#include <unordered_map>
 #include <QString>
 #include <vector>
 
@@ -32,22 +33,31 @@ public:
 };
 
 // Row keys of a table. Each key gets a stable number as the keyed list matches
-// keys (abc and ABC are one key); repeated texts are found without collation.
+// keys (abc and ABC are one key); repeated texts are found by hashing, without
+// collation and without copying the text.
 class TkeyIds {
 public:
-    int IdOf(const QString &key);        // creates the number of a new key
-    int Find(const QString &key);        // -1 when absent
+    int IdOf(QStringView key);           // creates the number of a new key
+    int Find(QStringView key);           // -1 when absent
     // IdOf, and list[key] := text, skipping the store when the list holds that text already.
-    int Store(TutiDbaseList &list, const QString &key, const QString &text);
+    int Store(TutiDbaseList &list, QStringView key, QStringView text);
     void Clear();
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const noexcept { return qHash(text); }
+    };
+    struct TextEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
     TutiDbaseList byCollation;           // key -> number, as text
-    QHash<QString, int> byText;
+    std::unordered_map<QString, int, TextHash, TextEqual> byText;
     std::vector<QString> stored;         // text last stored, per key number
 };
 
-// The growable array of day daySlots of a table, in order of first appearance;
+// The growable array of day slots of a table, in order of first appearance;
 // each slot holds, per row key number, a sum for each of the table's measures.
 class TdaySums {
 public:

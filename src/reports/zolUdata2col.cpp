@@ -28,20 +28,13 @@ double Tdata2col::Amount(int day, const QString &key)
 void Tdata2col::ParseLine(const QString &line, TaFile &file)
 {
     const int slot = Days.DaySlot(CurrentDay);
-    QString key, designation;
-    double count, amount;
+    // Fields of key, designation, count and amount, from 1.
+    int key = 1, designation = 2, count = 3, amount = 4;
     switch (CurrentModel) {
     case 4: case 6:
-        key = CsvField(line, 1);
-        designation = CsvField(line, 2);
-        count = AmountTextToFloat(CsvField(line, 3));
-        amount = AmountTextToFloat(CsvField(line, 4));
         break;
     case 5: case 7:
-        key = CsvField(line, 1);
-        designation = key;
-        count = AmountTextToFloat(CsvField(line, 2));
-        amount = AmountTextToFloat(CsvField(line, 3));
+        designation = 1, count = 2, amount = 3;
         break;
     default:
         if (IsEndMarker(line))
@@ -49,17 +42,17 @@ void Tdata2col::ParseLine(const QString &line, TaFile &file)
         if (CountFields(line, ",") != file.ColumnCount)
             throw ErreurColonnes(
                 Format(Translate("Nb. colonnes <> %d (CF XZ ?)"), {file.ColumnCount}));
-        key = CsvField(line, 1);
-        designation = CsvField(line, 2);
-        count = AmountTextToFloat(CsvField(line, 3));
-        amount = AmountTextToFloat(CsvField(line, 4));
         break;
     }
-    if (count + amount == 0 && !optAllLines)
+    QStringView fields[4];
+    CsvFieldViews(line, fields, 4);
+    const double quantity = AmountTextToFloat(fields[count - 1]);
+    const double sum = AmountTextToFloat(fields[amount - 1]);
+    if (quantity + sum == 0 && !optAllLines)
         return;
-    const int id = Ids.Store(Designations, key, designation);
-    Days.Add(slot, id, QuantityOf, count);
-    Days.Add(slot, id, AmountOf, amount);
+    const int id = Ids.Store(Designations, fields[key - 1], fields[designation - 1]);
+    Days.Add(slot, id, QuantityOf, quantity);
+    Days.Add(slot, id, AmountOf, sum);
 }
 
 void Tdata2col::Clear()

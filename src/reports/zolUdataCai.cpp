@@ -17,15 +17,17 @@ void TdataCai::ParseLine(const QString &line, TaFile &)
     const int slot = Days.DaySlot(CurrentDay);
     if (CurrentModel < 4 || CurrentModel > 7)
         return;
-    const double count = AmountTextToFloat(CsvField(line, 4));
-    const double amount = AmountTextToFloat(CsvField(line, 5));
+    QStringView fields[5];
+    CsvFieldViews(line, fields, 5);
+    const double count = AmountTextToFloat(fields[3]);
+    const double amount = AmountTextToFloat(fields[4]);
     if (count + amount == 0 && !optAllLines)
         return;
-    const QString cashier = CsvField(line, 2);
-    const QString item = CsvField(line, 3);
+    const QStringView cashier = fields[1];
+    const QStringView item = fields[2];
     CashierIds.Store(Designations, cashier, cashier);
     ItemIds.Store(Items, item, item);
-    const int pair = PairIds.IdOf(cashier + item);
+    const int pair = PairIds.IdOf(QString(cashier.toString()).append(item));
     Days.Add(slot, pair, QuantityOf, count);
     Days.Add(slot, pair, AmountOf, amount);
 }

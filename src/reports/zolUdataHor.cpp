@@ -19,12 +19,13 @@ void TdataHor::ParseLine(const QString &line, TaFile &)
     } else if (line.startsWith(u"\"S\"")) {
         return;
     }
-    const double netCount = AmountTextToFloat(CsvField(line, fields[0]));
-    const double netAmount = AmountTextToFloat(CsvField(line, fields[1]));
-    const double grossCount = AmountTextToFloat(CsvField(line, fields[2]));
-    const double grossAmount = AmountTextToFloat(CsvField(line, fields[3]));
-    const QString key = CsvField(line, 1);
-    const int id = Ids.Store(Designations, key, key);
+    QStringView f[7];
+    CsvFieldViews(line, f, 7);
+    const double netCount = AmountTextToFloat(f[fields[0] - 1]);
+    const double netAmount = AmountTextToFloat(f[fields[1] - 1]);
+    const double grossCount = AmountTextToFloat(f[fields[2] - 1]);
+    const double grossAmount = AmountTextToFloat(f[fields[3] - 1]);
+    const int id = Ids.Store(Designations, f[0], f[0]);
     Days.Add(slot, id, 0, netAmount);
     Days.Add(slot, id, 1, netCount);
     Days.Add(slot, id, 2, grossAmount);

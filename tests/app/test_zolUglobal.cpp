@@ -186,6 +186,13 @@ TEST_F(GlobalState, CsvFieldOfBothFamilies)
     for (const auto &c : cases) {
         CurrentModel = c.model;
         EXPECT_EQ(CsvField(c.line, c.field), c.expected) << c.model << " " << c.line << " #" << c.field;
+        if (c.field >= 1) {  // the one-pass split agrees field by field
+            const QString line = QString::fromUtf8(c.line);
+            QStringView views[4];
+            CsvFieldViews(line, views, c.field);
+            for (int n = 1; n <= c.field; ++n)
+                EXPECT_EQ(views[n - 1].toString(), CsvField(line, n)) << c.line << " #" << n;
+        }
     }
 }
 

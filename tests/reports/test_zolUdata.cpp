@@ -106,19 +106,19 @@ TEST(KeyIdsTest, KeysMatchingWithoutCaseShareANumber)
 {
     TkeyIds ids;
     TutiDbaseList list;
-    EXPECT_EQ(ids.Store(list, "abc", "first"), 0);
-    EXPECT_EQ(ids.Store(list, "x", "x"), 1);
-    EXPECT_EQ(ids.Store(list, "ABC", "second"), 0);
-    EXPECT_EQ(ids.Find("Abc"), 0);
-    EXPECT_EQ(ids.Find("y"), -1);
+    EXPECT_EQ(ids.Store(list, u"abc", u"first"), 0);
+    EXPECT_EQ(ids.Store(list, u"x", u"x"), 1);
+    EXPECT_EQ(ids.Store(list, u"ABC", u"second"), 0);
+    EXPECT_EQ(ids.Find(u"Abc"), 0);
+    EXPECT_EQ(ids.Find(u"y"), -1);
     EXPECT_EQ(list.Count(), 2);
     EXPECT_EQ(list.GetStoredKey(0, ""), "abc");
     EXPECT_EQ(list.GetSS("abc", ""), "second");
-    ids.Store(list, "abc", "third");  // back to a text seen before: still stored
+    ids.Store(list, u"abc", u"third");  // back to a text seen before: still stored
     EXPECT_EQ(list.GetSS("abc", ""), "third");
     ids.Clear();
-    EXPECT_EQ(ids.Find("abc"), -1);
-    EXPECT_EQ(ids.IdOf("new"), 0);
+    EXPECT_EQ(ids.Find(u"abc"), -1);
+    EXPECT_EQ(ids.IdOf(u"new"), 0);
 }
 
 TEST(DaySumsTest, SlotsPerDayAndSumsPerKeyAndMeasure)
