@@ -33,17 +33,25 @@ void Tdata::ReadFile(TaFile &file)
 
 int TkeyIds::IdOf(QStringView key)
 {
-    const auto known = byText.find(key);
-    if (known != byText.end())
-        return known->second;
-    int id = Find(key);
-    if (id < 0) {
-        id = int(stored.size());
-        stored.emplace_back();
-        byCollation.StoreSS(key.toString(), QString::number(id));
+    if (previous >= 0) {
+        const Entry *hint = following[previous];
+        if (hint && hint->first == key)
+            return previous = hint->second;
     }
-    byText.emplace(key.toString(), id);
-    return id;
+    auto known = byText.find(key);
+    if (known == byText.end()) {
+        int id = Find(key);
+        if (id < 0) {
+            id = int(stored.size());
+            stored.emplace_back();
+            following.push_back(nullptr);
+            byCollation.StoreSS(key.toString(), QString::number(id));
+        }
+        known = byText.emplace(key.toString(), id).first;
+    }
+    if (previous >= 0)
+        following[previous] = &*known;
+    return previous = known->second;
 }
 
 int TkeyIds::Find(QStringView key)
@@ -61,6 +69,8 @@ void TkeyIds::Clear()
     byCollation.Clear();
     byText.clear();
     stored.clear();
+    following.clear();
+    previous = -1;
 }
 
 int TkeyIds::Store(TutiDbaseList &list, QStringView key, QStringView text)
@@ -102,7 +112,19 @@ void TdaySums::Add(int slot, int id, int measure, double value)
 
 double TdaySums::Value(int day, int id, int measure) const
 {
-    const int slot = FindDay(day);
+    return ValueAt(FindDay(day), id, measure);
+}
+
+std::vector<int> TdaySums::SlotsOfDays(int first, int last) const
+{
+    std::vector<int> columnSlots;
+    for (int day = first; day <= last; ++day)
+        columnSlots.push_back(FindDay(day));
+    return columnSlots;
+}
+
+double TdaySums::ValueAt(int slot, int id, int measure) const
+{
     if (slot < 0 || id < 0 || measure < 0 || measure >= measureCount)
         return 0;
     const std::vector<double> &sums = daySlots[slot].sums;

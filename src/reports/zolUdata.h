@@ -55,6 +55,11 @@ private:
     TutiDbaseList byCollation;           // key -> number, as text
     std::unordered_map<QString, int, TextHash, TextEqual> byText;
     std::vector<QString> stored;         // text last stored, per key number
+    // Files of a report list their keys in the same order every day: the entry that
+    // followed a key last time is tried first.
+    using Entry = std::pair<const QString, int>;
+    std::vector<const Entry *> following;  // per key number
+    int previous = -1;
 };
 
 // The growable array of day slots of a table, in order of first appearance;
@@ -66,6 +71,10 @@ public:
     int DaySlot(int day);                // finds or appends the day's slot
     void Add(int slot, int id, int measure, double value);
     double Value(int day, int id, int measure) const;  // 0 when absent
+    // The slot of every day from first to last (-1 for none), and a value by slot:
+    // a sheet reads every day of every row, the day lookup is done once per sheet.
+    std::vector<int> SlotsOfDays(int first, int last) const;
+    double ValueAt(int slot, int id, int measure) const;
     void WidenFirstDay(int &day) const;
     void WidenLastDay(int &day) const;
     void Clear() { daySlots.clear(); }

@@ -70,6 +70,7 @@ void Tdata2col::WriteSheet(Workbook &book, const QString &caption, int first, in
         return;
     const bool idColumn = CurrentModel != 5 && CurrentModel != 7;
     TsheetCells cells(book, caption, dayCount + 4, 2 * n + 8);
+    const std::vector<int> columnSlots = Days.SlotsOfDays(first, last);
     const struct {
         int header;
         QString title;
@@ -91,7 +92,7 @@ void Tdata2col::WriteSheet(Workbook &book, const QString &caption, int first, in
                 cells.Put(0, row, key);
             cells.Put(1, row, Designations.GetStoredString(i, QString()));
             cells.PutFigures(row, first, last,
-                             [&](int day) { return Days.Value(day, id, block.measure); });
+                             [&](int day) { return Days.ValueAt(columnSlots[day - first], id, block.measure); });
         }
     }
     cells.PutCaption();

@@ -50,6 +50,7 @@ void TdataCai::WriteSheet(Workbook &book, const QString &caption, int first, int
     if (dayCount < 1 || cashiers == 0)
         return;
     TsheetCells cells(book, caption, dayCount + 4, 2 * cashiers + 8);
+    const std::vector<int> columnSlots = Days.SlotsOfDays(first, last);
     const struct {
         int header;
         QString title;
@@ -72,7 +73,7 @@ void TdataCai::WriteSheet(Workbook &book, const QString &caption, int first, int
                 cells.Put(0, row, cashier);
                 cells.Put(1, row, item);
                 cells.PutFigures(row, first, last,
-                                 [&](int day) { return Days.Value(day, pair, block.measure); });
+                                 [&](int day) { return Days.ValueAt(columnSlots[day - first], pair, block.measure); });
             }
         }
     }

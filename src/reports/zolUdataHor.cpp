@@ -46,6 +46,7 @@ void TdataHor::WriteSheet(Workbook &book, const QString &caption, int first, int
     if (dayCount < 1 || n == 0)
         return;
     TsheetCells cells(book, caption, dayCount + 4, 4 * n + 16);
+    const std::vector<int> columnSlots = Days.SlotsOfDays(first, last);
     const QString titles[4] = {Translate("Euro Net"), Translate("Qté Net"),
                                Translate("Euro brut"), Translate("Qté brut")};
     for (int block = 0; block < 4; ++block) {
@@ -62,7 +63,7 @@ void TdataHor::WriteSheet(Workbook &book, const QString &caption, int first, int
             cells.Put(0, row, key);
             cells.Put(1, row, Designations.GetStoredString(i, QString()));
             cells.PutFigures(row, first, last,
-                             [&](int day) { return Days.Value(day, id, block); });
+                             [&](int day) { return Days.ValueAt(columnSlots[day - first], id, block); });
         }
     }
     cells.PutCaption();
