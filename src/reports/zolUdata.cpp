@@ -86,8 +86,8 @@ int TkeyIds::Store(TutiDbaseList &list, QStringView key, QStringView text)
 
 int TdaySums::FindDay(int day) const
 {
-    for (size_t i = 0; i < daySlots.size(); ++i)
-        if (daySlots[i].DayNo == day)
+    for (size_t i = 0; i < dayNumbers.size(); ++i)
+        if (dayNumbers[i] == day)
             return int(i);
     return -1;
 }
@@ -97,17 +97,22 @@ int TdaySums::DaySlot(int day)
     const int found = FindDay(day);
     if (found >= 0)
         return found;
-    daySlots.push_back({day, {}});
-    return int(daySlots.size()) - 1;
+    dayNumbers.push_back(day);
+    return int(dayNumbers.size()) - 1;
 }
 
 void TdaySums::Add(int slot, int id, int measure, double value)
 {
-    std::vector<double> &sums = daySlots[slot].sums;
-    const size_t at = size_t(id) * measureCount + measure;
-    if (at >= sums.size())
-        sums.resize((size_t(id) + 1) * measureCount, 0.0);
-    sums[at] += value;
+    if (size_t(id) >= sums.size())
+        sums.resize(size_t(id) + 1);
+    std::vector<double> &row = sums[id];
+    const size_t at = size_t(slot) * measureCount + measure;
+    if (at >= row.size()) {
+        if (row.empty())
+            row.reserve(32 * size_t(measureCount));  // a month's days
+        row.resize((size_t(slot) + 1) * measureCount, 0.0);
+    }
+    row[at] += value;
 }
 
 double TdaySums::Value(int day, int id, int measure) const
@@ -125,25 +130,31 @@ std::vector<int> TdaySums::SlotsOfDays(int first, int last) const
 
 double TdaySums::ValueAt(int slot, int id, int measure) const
 {
-    if (slot < 0 || id < 0 || measure < 0 || measure >= measureCount)
+    if (slot < 0 || id < 0 || size_t(id) >= sums.size() || measure < 0 || measure >= measureCount)
         return 0;
-    const std::vector<double> &sums = daySlots[slot].sums;
-    const size_t at = size_t(id) * measureCount + measure;
-    return at < sums.size() ? sums[at] : 0;
+    const std::vector<double> &row = sums[id];
+    const size_t at = size_t(slot) * measureCount + measure;
+    return at < row.size() ? row[at] : 0;
 }
 
 void TdaySums::WidenFirstDay(int &day) const
 {
-    for (const Slot &slot : daySlots)
-        if (slot.DayNo < day)
-            day = slot.DayNo;
+    for (int number : dayNumbers)
+        if (number < day)
+            day = number;
 }
 
 void TdaySums::WidenLastDay(int &day) const
 {
-    for (const Slot &slot : daySlots)
-        if (slot.DayNo > day)
-            day = slot.DayNo;
+    for (int number : dayNumbers)
+        if (number > day)
+            day = number;
+}
+
+void TdaySums::Clear()
+{
+    dayNumbers.clear();
+    sums.clear();
 }
 
 TsheetCells::TsheetCells(Workbook &book, const QString &caption, int columns, int rows)

@@ -62,8 +62,9 @@ private:
     int previous = -1;
 };
 
-// The growable array of day slots of a table, in order of first appearance;
-// each slot holds, per row key number, a sum for each of the table's measures.
+// The growable array of day slots of a table, in order of first appearance,
+// with a sum per row key number, day slot and measure. The sums of a key lie
+// together: a sheet reads them row by row.
 class TdaySums {
 public:
     explicit TdaySums(int measures) : measureCount(measures) {}
@@ -77,15 +78,12 @@ public:
     double ValueAt(int slot, int id, int measure) const;
     void WidenFirstDay(int &day) const;
     void WidenLastDay(int &day) const;
-    void Clear() { daySlots.clear(); }
+    void Clear();
 
 private:
-    struct Slot {
-        int DayNo;
-        std::vector<double> sums;        // measureCount values per key number
-    };
     int measureCount;
-    std::vector<Slot> daySlots;
+    std::vector<int> dayNumbers;             // per slot
+    std::vector<std::vector<double>> sums;   // per key number: per slot, per measure
 };
 
 // The cells of one report sheet being written: a new last sheet, cleared, with
