@@ -64,6 +64,13 @@ int TkeyIds::Find(QStringView key)
     return ok ? id : -1;
 }
 
+int TkeyIds::IdAt(int index) const
+{
+    bool ok;
+    const int id = byCollation.GetStoredString(index, QString()).toInt(&ok);
+    return ok ? id : -1;
+}
+
 void TkeyIds::Clear()
 {
     byCollation.Clear();

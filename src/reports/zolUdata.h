@@ -39,6 +39,9 @@ class TkeyIds {
 public:
     int IdOf(QStringView key);           // creates the number of a new key
     int Find(QStringView key);           // -1 when absent
+    // The number of the key at an index of a list that Store fills: both lists
+    // hold the same keys in the same order.
+    int IdAt(int index) const;
     // IdOf, and list[key] := text, skipping the store when the list holds that text already.
     int Store(TutiDbaseList &list, QStringView key, QStringView text);
     void Clear();

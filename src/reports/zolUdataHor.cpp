@@ -59,7 +59,7 @@ void TdataHor::WriteSheet(Workbook &book, const QString &caption, int first, int
         for (int i = 0; i < n; ++i) {
             const QString key = Designations.GetStoredKey(i, QString());
             const int row = h + 1 + i;
-            const int id = Ids.Find(key);
+            const int id = Ids.IdAt(i);
             cells.Put(0, row, key);
             cells.Put(1, row, Designations.GetStoredString(i, QString()));
             cells.PutFigures(row, first, last,

@@ -101,6 +101,16 @@ TEST_F(TwoColumnTest, SheetLayoutWithIdColumnAndEmptyDays)
     }));
 }
 
+TEST_F(TwoColumnTest, KeysDifferingInCaseShareOneRow)
+{
+    Feed(Sep(1), {R"("b","Bb","1","1.00")", R"("abc","First","1","2.00")"});
+    Feed(Sep(2), {R"("ABC","Second","2","3.00")", R"("B","Bb","1","1.00")"});
+    table.WriteSheet(book, "GROUPES", Sep(1), Sep(2));
+    const QStringList grid = Grid(BookSheet(book, 0));
+    EXPECT_EQ(grid.mid(4, 2), QStringList({"abc|Second|5|2|3", "b|Bb|2|1|1"}));
+    EXPECT_EQ(grid.mid(9, 2), QStringList({"abc|Second|3|1|2", "b|Bb|2|1|1"}));
+}
+
 TEST_F(TwoColumnTest, ShowZeroFillsEveryDayCell)
 {
     optShowZero = true;
