@@ -80,6 +80,27 @@ TEST_F(CliWorkbookTest, SavesTheNewestMonth)
     EXPECT_EQ(CellRecordAt(plu, 2, 10).text, "1");
 }
 
+// Figures are written with the regional decimal separator and saved as numbers.
+TEST_F(CliWorkbookTest, FrenchLocaleSavesNumbers)
+{
+    Put("2013/09", "Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.50")"});
+    const QByteArray previous = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "fr_FR.UTF-8");
+    const auto result = Run({"--output", output});
+    qputenv("LC_ALL", previous);
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    // A number reads back in each locale's form; a text would keep its characters.
+    for (const char *locale : {"C", "fr_FR"}) {
+        testSupport::ScopedLocale reading(locale);
+        Workbook book;
+        BookLoadFromFile(book, output);
+        EXPECT_EQ(CellRecordAt(BookSheet(book, 0), 2, 4).text, QString(locale) == "C" ? "8.5" : "8,5");
+    }
+    Workbook book;
+    BookLoadFromFile(book, output);
+    EXPECT_EQ(CellRecordAt(BookSheet(book, 0), 1, 4).text, "CA BRUT");
+}
+
 TEST_F(CliWorkbookTest, ChosenMonth)
 {
     Put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {R"("0000","OLD","1","1.00")"});

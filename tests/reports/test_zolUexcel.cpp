@@ -1,6 +1,7 @@
 // Building a month: the report files of a month folder read into the tables,
 // the sheets written in their fixed order, the log lines and the error path.
 #include "app/zolUglobal.h"
+#include "localisation/utiULocalizer.h"
 #include "reports/zolUexcel.h"
 #include "testSupport.h"
 #include <QDate>
@@ -123,6 +124,24 @@ TEST_F(MonthTest, EmptyFolderWritesNothing)
     ASSERT_TRUE(BuildMonthWorkbook(tables, book, folder));
     EXPECT_EQ(BookPageCount(book), 0);
     EXPECT_EQ(log, QStringList({"Importation des fichiers dans Excel..."}));
+}
+
+// Sheet captions are the translations turned into capitals by the ASCII rule.
+TEST_F(MonthTest, TranslatedCaptionsInAsciiCapitals)
+{
+    Localizer.Active = true;
+    Localizer.SourceKeys.StoreSS(QStringLiteral("Fonctions"), QStringLiteral("k1"));
+    Localizer.Translations.StoreSS(QStringLiteral("k1"), QStringLiteral("Functies"));
+    Localizer.SourceKeys.StoreSS(QStringLiteral("DEPARTEMENTS"), QStringLiteral("k2"));
+    Localizer.Translations.StoreSS(QStringLiteral("k2"), QString::fromUtf8("afdélingen"));
+    Put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
+    Put("Z005_03.CSV", 5, QDate(2013, 9, 3), {R"("0001","BIERES","1","1.50")"});
+    const bool built = BuildMonthWorkbook(tables, book, folder);
+    Localizer.CloseTranslations();
+    Localizer.NewEntries.Clear();
+    Localizer.KnownKeys.clear();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(Captions(), QStringList({"FUNCTIES", QString::fromUtf8("AFDéLINGEN")}));
 }
 
 // Records what the progress bars are told.
