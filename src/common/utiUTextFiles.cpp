@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
 
 namespace {
 const char *const codePage = "windows-1252";
@@ -12,8 +13,22 @@ const char *const codePage = "windows-1252";
 
 QString AnsiToText(QByteArrayView bytes)
 {
-    QStringDecoder decoder(codePage);
-    return decoder(bytes);
+    // A single-byte code page: every byte is one character, so each byte's character
+    // is taken from the codec once and whole files are decoded through the table.
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString one = QStringDecoder(codePage)(QByteArrayView(&byte, 1));
+            table[b] = one.size() == 1 ? one[0].unicode() : char16_t(0xFFFD);
+        }
+        return table;
+    }();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes)
+        *out++ = characters[static_cast<unsigned char>(byte)];
+    return text;
 }
 
 QByteArray TextToAnsi(const QString &text)
