@@ -239,35 +239,35 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
     while (end > i && text.at(end - 1) == QLatin1Char(' '))
         --end;
 
-    // Rebuilt in the C form that from_chars reads.
-    std::string plain;
+    // Rebuilt in the C form that from_chars reads, on the stack: every saved cell passes here.
+    QVarLengthArray<char, 64> plain;
     if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         if (text.at(i) == QLatin1Char('-'))
-            plain += '-';
+            plain.append('-');
         ++i;
     }
     int mantissaDigits = 0;
     auto takeDigits = [&](int &taken) {
         while (i < end && IsAsciiDigit(text.at(i))) {
-            plain += static_cast<char>(text.at(i).unicode());
+            plain.append(static_cast<char>(text.at(i).unicode()));
             ++taken;
             ++i;
         }
     };
     takeDigits(mantissaDigits);
     if (!separator.isEmpty() && text.mid(i, end - i).startsWith(separator)) {
-        plain += '.';
+        plain.append('.');
         i += separator.size();
         takeDigits(mantissaDigits);
     }
     if (mantissaDigits == 0)
         return false;
     if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
-        plain += 'e';
+        plain.append('e');
         ++i;
         if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
             if (text.at(i) == QLatin1Char('-'))
-                plain += '-';
+                plain.append('-');
             ++i;
         }
         int exponentDigits = 0;
