@@ -241,15 +241,22 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
 
     // Rebuilt in the C form that from_chars reads, on the stack: every saved cell passes here.
     QVarLengthArray<char, 64> plain;
+    bool negative = false;
     if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-        if (text.at(i) == QLatin1Char('-'))
+        negative = text.at(i) == QLatin1Char('-');
+        if (negative)
             plain.append('-');
         ++i;
     }
     int mantissaDigits = 0;
+    int fractionDigits = 0;
+    quint64 mantissa = 0;
     auto takeDigits = [&](int &taken) {
         while (i < end && IsAsciiDigit(text.at(i))) {
-            plain.append(static_cast<char>(text.at(i).unicode()));
+            const char digit = static_cast<char>(text.at(i).unicode());
+            plain.append(digit);
+            if (mantissa < 100000000000000000ULL)
+                mantissa = mantissa * 10 + quint64(digit - '0');
             ++taken;
             ++i;
         }
@@ -258,11 +265,14 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
     if (!separator.isEmpty() && text.mid(i, end - i).startsWith(separator)) {
         plain.append('.');
         i += separator.size();
-        takeDigits(mantissaDigits);
+        takeDigits(fractionDigits);
+        mantissaDigits += fractionDigits;
     }
     if (mantissaDigits == 0)
         return false;
+    bool hasExponent = false;
     if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        hasExponent = true;
         plain.append('e');
         ++i;
         if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
@@ -277,6 +287,16 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
     }
     if (i != end)
         return false;
+
+    // Up to 15 digits and no exponent: mantissa and power of ten are both exact
+    // doubles, so one division gives the correctly rounded value from_chars gives.
+    if (!hasExponent && mantissaDigits <= 15) {
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude = double(mantissa) / powersOfTen[fractionDigits];
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
 
     double parsed = 0;
     const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <bit>
+#include <charconv>
+#include <random>
+#include <string>
 
 using testSupport::ScopedLocale;
 
@@ -225,5 +229,28 @@ TEST(Numbers, GeneralFloatTextReadsBack)
             ASSERT_TRUE(TryLocaleTextToFloat(GeneralFloatText(value), read)) << locale << " " << value;
             EXPECT_NEAR(read, value, std::abs(value) * 1e-14) << locale;
         }
+    }
+}
+
+// Short decimals take a quicker road than the C library's reader; both must give
+// the same double, to the last bit, or sums and saved cells would drift.
+TEST(Numbers, ShortDecimalsReadExactlyAsTheLibraryReadsThem)
+{
+    const ScopedLocale english(QStringLiteral("en_US"));
+    std::mt19937_64 random(20261216);
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + int(random() % 16);
+        const int decimals = int(random() % (digits + 1));
+        std::string plain = random() % 2 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - decimals)
+                plain += d == 0 ? "0." : ".";
+            plain += char('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        double read = 0;
+        ASSERT_TRUE(TryLocaleTextToFloat(QString::fromStdString(plain), read)) << plain;
+        ASSERT_EQ(std::bit_cast<quint64>(read), std::bit_cast<quint64>(expected)) << plain;
     }
 }
