@@ -170,6 +170,20 @@ QString SourceFolder()
                                      + SourceReportFolder + QLatin1Char('\\'));
 }
 
+// The separator's first character is found by the fast single-character search:
+// the general substring search costs more than the splitting itself on report files.
+namespace {
+qsizetype FindSeparator(QStringView line, QStringView separator, qsizetype from)
+{
+    for (qsizetype at = line.indexOf(separator.front(), from); at >= 0;
+         at = line.indexOf(separator.front(), at + 1)) {
+        if (line.sliced(at).startsWith(separator))
+            return at;
+    }
+    return -1;
+}
+} // namespace
+
 void CsvFieldViews(QStringView line, QStringView *fields, int count)
 {
     const bool quoted = ModelFamily(CurrentModel) == TModelFamily::CsvFiles;
@@ -179,7 +193,7 @@ void CsvFieldViews(QStringView line, QStringView *fields, int count)
     for (int n = 0; n < count; ++n) {
         QStringView field;
         if (start <= line.size()) {
-            const qsizetype at = line.indexOf(separator, start);
+            const qsizetype at = FindSeparator(line, separator, start);
             field = line.mid(start, at < 0 ? line.size() - start : at - start);
             start = at < 0 ? line.size() + 1 : at + separator.size();
         }

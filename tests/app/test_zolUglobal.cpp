@@ -174,6 +174,8 @@ TEST_F(GlobalState, CsvFieldOfBothFamilies)
         {4, "\"A\",\"\",\"C\"", 4, ""},
         {6, "\"A\",\"\",\"C\"", 3, "C"},
         {6, "\"\"", 1, "\""}, // one quote stays: nothing longer than 1 character is left to strip
+        {4, "\"5\" TV\",\"B\"", 1, "5\" TV"}, // a quote inside a field does not split it
+        {4, "\"5\" TV\",\"B\"", 2, "B"},
         {1, "12,\"AB\",3", 1, "12"},
         {1, "12,\"AB\",3", 2, "AB"},
         {1, "12,\"AB\",3", 3, "3"},
