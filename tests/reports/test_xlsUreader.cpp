@@ -12,16 +12,6 @@ using testSupport::ScopedLocale;
 
 namespace {
 
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EZolError &error) {
-        return error.message();
-    }
-    return QString();
-}
-
 class XlsReader : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,8 +35,8 @@ protected:
 TEST_F(XlsReader, AMissingFileIsAnInvalidFileName)
 {
     const QString path = folder.filePath(QStringLiteral("absent.xls"));
-    EXPECT_EQ(messageOf([&] { BookLoadFromFile(book, path); }), QStringLiteral("Invalid file ") + path + QStringLiteral(" name"));
-    EXPECT_EQ(messageOf([&] { BookLoadFromFile(book, folder.path()); }),
+    EXPECT_EQ(testSupport::errorMessageOf([&] { BookLoadFromFile(book, path); }), QStringLiteral("Invalid file ") + path + QStringLiteral(" name"));
+    EXPECT_EQ(testSupport::errorMessageOf([&] { BookLoadFromFile(book, folder.path()); }),
               QStringLiteral("Invalid file ") + folder.path() + QStringLiteral(" name"));
     expectBookUnchanged();
 }
@@ -62,7 +52,7 @@ TEST_F(XlsReader, AFileFreeXlRefusesFailsWithItsNameAndLeavesTheBookAlone)
     for (const QByteArray &bytes : files) {
         const QString path = folder.filePath(QStringLiteral("xz0001.xls"));
         testSupport::writeFile(path, bytes);
-        const QString message = messageOf([&] { BookLoadFromFile(book, path); });
+        const QString message = testSupport::errorMessageOf([&] { BookLoadFromFile(book, path); });
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
         expectBookUnchanged();
     }

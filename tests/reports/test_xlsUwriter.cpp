@@ -100,16 +100,6 @@ Conversion convertWithGnumeric(const QString &path, const QString &folder)
     return {process.exitCode(), process.readAllStandardError()};
 }
 
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EZolError &error) {
-        return error.message();
-    }
-    return QString();
-}
-
 void put(Workbook &book, std::vector<Expected> &expected, Expected cell)
 {
     SetCellRecord(BookSheet(book, cell.sheet), cell.column, cell.row, CellRecord{cell.text, cell.style});
@@ -366,7 +356,7 @@ TEST(XlsWriter, WhatBiff8CannotHoldFailsAndLeavesTheOldFileAlone)
         // A healthy sheet first: the failure must not leave a half-written file behind.
         SetCellRecord(BookAddSheet(book, QStringLiteral("Bonne")), 0, 0, CellRecord{QStringLiteral("1"), CellStyle()});
         test.fill(book);
-        EXPECT_FALSE(messageOf([&] { BookSaveToFile(book, path); }).isEmpty()) << test.what;
+        EXPECT_FALSE(testSupport::errorMessageOf([&] { BookSaveToFile(book, path); }).isEmpty()) << test.what;
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.xls")})
             << test.what;
         EXPECT_EQ(testSupport::readFile(path), QByteArrayLiteral("old")) << test.what;
@@ -379,7 +369,7 @@ TEST(XlsWriter, TheLimitMessagesNameTheSheetAndTheCell)
     SetCellRecord(BookAddSheet(book, QStringLiteral("EAN")), 2, 9, CellRecord{QString(40000, QChar(u'a')), CellStyle()});
     QBuffer device;
     device.open(QIODevice::WriteOnly);
-    const QString message = messageOf([&] { WriteXlsWorkbook(book, device); });
+    const QString message = testSupport::errorMessageOf([&] { WriteXlsWorkbook(book, device); });
     EXPECT_TRUE(message.contains(QStringLiteral("C10"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("EAN"))) << message.toStdString();
     EXPECT_EQ(device.size(), 0);

@@ -9,20 +9,6 @@
 namespace {
 
 // The sheet as lines of cells joined by "|", trailing empty cells dropped.
-QStringList Grid(const WorkbookSheet &sheet)
-{
-    QStringList rows;
-    for (int r = 0; r < sheet.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < sheet.columnCount(); ++c)
-            cells << CellRecordAt(sheet, c, r).text;
-        while (!cells.isEmpty() && cells.last().isEmpty())
-            cells.removeLast();
-        rows << cells.join('|');
-    }
-    return rows;
-}
-
 int Sep(int day)
 {
     return DateToDayNumber(QDate(2013, 9, day));
@@ -86,7 +72,7 @@ TEST_F(TwoColumnTest, SheetLayoutWithIdColumnAndEmptyDays)
     ASSERT_EQ(BookPageCount(book), 1);
     const WorkbookSheet &sheet = BookSheet(book, 0);
     EXPECT_EQ(SheetCaption(sheet), "ARTICLES PLU");
-    EXPECT_EQ(Grid(sheet), QStringList({
+    EXPECT_EQ(testSupport::sheetGrid(sheet), QStringList({
         "ARTICLES PLU",
         "",
         "Euro",
@@ -106,7 +92,7 @@ TEST_F(TwoColumnTest, KeysDifferingInCaseShareOneRow)
     Feed(Sep(1), {R"("b","Bb","1","1.00")", R"("abc","First","1","2.00")"});
     Feed(Sep(2), {R"("ABC","Second","2","3.00")", R"("B","Bb","1","1.00")"});
     table.WriteSheet(book, "GROUPES", Sep(1), Sep(2));
-    const QStringList grid = Grid(BookSheet(book, 0));
+    const QStringList grid = testSupport::sheetGrid(BookSheet(book, 0));
     EXPECT_EQ(grid.mid(4, 2), QStringList({"abc|Second|5|2|3", "b|Bb|2|1|1"}));
     EXPECT_EQ(grid.mid(9, 2), QStringList({"abc|Second|3|1|2", "b|Bb|2|1|1"}));
 }
@@ -116,7 +102,7 @@ TEST_F(TwoColumnTest, ShowZeroFillsEveryDayCell)
     optShowZero = true;
     Feed(Sep(1), {R"("0001","JUPILER","2","3.50")"});
     table.WriteSheet(book, "FONCTIONS", Sep(1), Sep(3));
-    const QStringList grid = Grid(BookSheet(book, 0));
+    const QStringList grid = testSupport::sheetGrid(BookSheet(book, 0));
     EXPECT_EQ(grid[4], "0001|JUPILER|3.5|3.5|0|0");
     EXPECT_EQ(grid[8], "0001|JUPILER|2|2|0|0");
 }
@@ -133,7 +119,7 @@ TEST_F(TwoColumnTest, ZeroLinesOnlyWithAllLines)
     Feed(Sep(1), {R"("0001","ZERO","0","0.00")"});
     table.WriteSheet(book, "FONCTIONS", Sep(1), Sep(1));
     ASSERT_EQ(BookPageCount(book), 1);
-    EXPECT_EQ(Grid(BookSheet(book, 0))[4], "0001|ZERO|0");
+    EXPECT_EQ(testSupport::sheetGrid(BookSheet(book, 0))[4], "0001|ZERO|0");
 }
 
 TEST_F(TwoColumnTest, EmptyDayRangeAddsNoSheet)
@@ -151,7 +137,7 @@ TEST_F(TwoColumnTest, SpreadsheetRegistersHaveNoIdColumn)
         BookClear(book);
         Feed(Sep(1), {"CA,2,10.5"});
         table.WriteSheet(book, "FONCTIONS", Sep(1), Sep(1));
-        EXPECT_EQ(Grid(BookSheet(book, 0)), QStringList({"FONCTIONS", "", "Euro",
+        EXPECT_EQ(testSupport::sheetGrid(BookSheet(book, 0)), QStringList({"FONCTIONS", "", "Euro",
                                                          "|DESIGNATION|TOTAL|01-09-13",
                                                          "|CA|10.5|10.5", "", "Quantité/No",
                                                          "|DESIGNATION|TOTAL|01-09-13",

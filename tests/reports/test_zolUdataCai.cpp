@@ -3,23 +3,10 @@
 #include "app/zolUglobal.h"
 #include "reports/zolUdataCai.h"
 #include <QDate>
+#include "testSupport.h"
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Grid(const WorkbookSheet &sheet)
-{
-    QStringList rows;
-    for (int r = 0; r < sheet.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < sheet.columnCount(); ++c)
-            cells << CellRecordAt(sheet, c, r).text;
-        while (!cells.isEmpty() && cells.last().isEmpty())
-            cells.removeLast();
-        rows << cells.join('|');
-    }
-    return rows;
-}
 
 int Day(int day)
 {
@@ -60,7 +47,7 @@ TEST_F(CashierTest, EveryCashierGetsEveryItem)
     EXPECT_DOUBLE_EQ(table.Amount(Day(5), "02RETOUR"), 0);
     table.WriteSheet(book, "CAISSIERS", Day(5), Day(6));
     const QString days = "CAISSIER|DESIGNATION|TOTAL|05-09-14|06-09-14";
-    EXPECT_EQ(Grid(BookSheet(book, 0)), QStringList({
+    EXPECT_EQ(testSupport::sheetGrid(BookSheet(book, 0)), QStringList({
         "CAISSIERS", "", "Euro", days,
         "01|CA|30|20|10", "01|RETOUR|-5|-5", "02|CA|31|31", "02|RETOUR|0", "",
         "Quantité/No", days,
@@ -83,7 +70,7 @@ TEST_F(CashierTest, ZeroSumFilterAndShowZero)
     optAllLines = optShowZero = true;
     Feed(5, Day(5), {"11,01,CA,1,-1"});
     table.WriteSheet(book, "CAISSIERS", Day(4), Day(5));
-    EXPECT_EQ(Grid(BookSheet(book, 0))[4], "01|CA|-1|0|-1");
+    EXPECT_EQ(testSupport::sheetGrid(BookSheet(book, 0))[4], "01|CA|-1|0|-1");
 }
 
 TEST_F(CashierTest, TextRegistersAreIgnoredButTheirDayCounts)

@@ -3,23 +3,10 @@
 #include "app/zolUglobal.h"
 #include "reports/zolUdataHor.h"
 #include <QDate>
+#include "testSupport.h"
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList Grid(const WorkbookSheet &sheet)
-{
-    QStringList rows;
-    for (int r = 0; r < sheet.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < sheet.columnCount(); ++c)
-            cells << CellRecordAt(sheet, c, r).text;
-        while (!cells.isEmpty() && cells.last().isEmpty())
-            cells.removeLast();
-        rows << cells.join('|');
-    }
-    return rows;
-}
 
 int Day(int day)
 {
@@ -81,7 +68,7 @@ TEST_F(HourlyTest, SheetHasFourBlocks)
     Feed(5, Day(2), {"08-09,1,1,1,1"});
     table.WriteSheet(book, "HORAIRE", Day(1), Day(2));
     const QString days = "ID|HEURE|TOTAL|01-09-13|02-09-13";
-    EXPECT_EQ(Grid(BookSheet(book, 0)), QStringList({
+    EXPECT_EQ(testSupport::sheetGrid(BookSheet(book, 0)), QStringList({
         "HORAIRE", "", "Euro Net", days, "08-09|08-09|3.5|2.5|1", "09-10|09-10|6|6", "",
         "Qté Net", days, "08-09|08-09|2|1|1", "09-10|09-10|5|5", "",
         "Euro brut", days, "08-09|08-09|5|4|1", "09-10|09-10|8|8", "",
@@ -96,7 +83,7 @@ TEST_F(HourlyTest, ShowZeroAndNoRows)
     optShowZero = true;
     Feed(4, Day(2), {R"("10-11","","","0","0.00","1","2.00")"});
     table.WriteSheet(book, "HORAIRE", Day(1), Day(2));
-    const QStringList grid = Grid(BookSheet(book, 0));
+    const QStringList grid = testSupport::sheetGrid(BookSheet(book, 0));
     EXPECT_EQ(grid[4], "10-11|10-11|0|0|0");
     EXPECT_EQ(grid[12], "10-11|10-11|2|0|2");
 }

@@ -3,21 +3,12 @@
 #include "common/utiUStrings.h"
 
 #include <functional>
+#include "testSupport.h"
 #include <gtest/gtest.h>
 
 namespace {
 
 CellRecord text(const QString &value) { return CellRecord{value, CellStyle()}; }
-
-QString messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const EZolError &error) {
-        return error.message();
-    }
-    return QString();
-}
 
 } // namespace
 
@@ -38,9 +29,9 @@ TEST(Workbook, APageOutsideTheBookIsAnInvalidPageNumber)
     Workbook book;
     BookAddSheet(book, QStringLiteral("A"));
     for (int index : {-1, 1})
-        EXPECT_EQ(messageOf([&] { BookSheet(book, index); }), QStringLiteral("Invalid page number")) << index;
+        EXPECT_EQ(testSupport::errorMessageOf([&] { BookSheet(book, index); }), QStringLiteral("Invalid page number")) << index;
     const Workbook &readOnly = book;
-    EXPECT_EQ(messageOf([&] { BookSheet(readOnly, 5); }), QStringLiteral("Invalid page number"));
+    EXPECT_EQ(testSupport::errorMessageOf([&] { BookSheet(readOnly, 5); }), QStringLiteral("Invalid page number"));
 }
 
 TEST(Workbook, CellsKeepTextAndStyleAndEmptyCellsGiveTheDefaultRecord)
@@ -85,7 +76,7 @@ TEST(Workbook, APositionOutsideTheSheetIsRefused)
     Workbook book;
     WorkbookSheet &sheet = BookAddSheet(book, QStringLiteral("S"));
     for (auto [column, row] : {std::pair{-1, 0}, {0, -1}, {WorkbookSheet::MaxColumns, 0}, {0, WorkbookSheet::MaxRows}})
-        EXPECT_FALSE(messageOf([&] { SetCellRecord(sheet, column, row, text(QStringLiteral("x"))); }).isEmpty());
+        EXPECT_FALSE(testSupport::errorMessageOf([&] { SetCellRecord(sheet, column, row, text(QStringLiteral("x"))); }).isEmpty());
     EXPECT_EQ(sheet.cellCount(), 0);
 }
 

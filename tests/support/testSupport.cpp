@@ -1,5 +1,8 @@
 #include "testSupport.h"
 
+#include "common/utiUStrings.h"
+#include "reports/zolUworkbook.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +32,30 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
     return file.readAll();
+}
+
+QString errorMessageOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const EZolError &error) {
+        return error.message();
+    }
+    return QString();
+}
+
+QStringList sheetGrid(const WorkbookSheet &sheet)
+{
+    QStringList rows;
+    for (int r = 0; r < sheet.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            cells << CellRecordAt(sheet, c, r).text;
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows << cells.join('|');
+    }
+    return rows;
 }
 
 ProcessResult runCli(const QStringList &arguments)

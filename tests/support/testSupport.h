@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class WorkbookSheet;
 
 namespace testSupport {
 
@@ -30,6 +33,12 @@ struct ProcessResult {
     QString out;
     QString err;
 };
+
+// The message of the EZolError the action raises; empty when it raises none.
+QString errorMessageOf(const std::function<void()> &action);
+
+// A sheet as text: one entry per row, its cells joined by "|", trailing empty cells dropped.
+QStringList sheetGrid(const WorkbookSheet &sheet);
 
 // Runs build/zolen-cli with the arguments and waits for it.
 ProcessResult runCli(const QStringList &arguments);
