@@ -164,6 +164,12 @@ void TdaySums::Clear()
     sums.clear();
 }
 
+void TdataByDay::Clear()
+{
+    Tdata::Clear();
+    Days.Clear();
+}
+
 TsheetCells::TsheetCells(Workbook &book, const QString &caption, int columns, int rows)
     : book(book), sheet(BookAddSheet(book, caption))
 {

@@ -89,6 +89,23 @@ private:
     std::vector<std::vector<double>> sums;   // per key number: per slot, per measure
 };
 
+// A report table whose sums are kept per day: the first and last day of its data
+// come from its day slots.
+class TdataByDay : public Tdata {
+public:
+    explicit TdataByDay(int measures) : Days(measures) {}
+
+    int FindDay(int day) const { return Days.FindDay(day); }
+    int DaySlot(int day) { return Days.DaySlot(day); }
+
+    void Clear() override;
+    void WidenFirstDay(int &day) const override { Days.WidenFirstDay(day); }
+    void WidenLastDay(int &day) const override { Days.WidenLastDay(day); }
+
+protected:
+    TdaySums Days;
+};
+
 // The cells of one report sheet being written: a new last sheet, cleared, with
 // the book's batch update and history lock held until destruction; every cell
 // is a copy of the sheet's default record with its text replaced.

@@ -57,8 +57,7 @@ void Tdata2col::ParseLine(const QString &line, TaFile &file)
 
 void Tdata2col::Clear()
 {
-    Tdata::Clear();
-    Days.Clear();
+    TdataByDay::Clear();
     Ids.Clear();
 }
 

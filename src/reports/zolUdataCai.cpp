@@ -34,9 +34,8 @@ void TdataCai::ParseLine(const QString &line, TaFile &)
 
 void TdataCai::Clear()
 {
-    Tdata::Clear();
+    TdataByDay::Clear();
     Items.Clear();
-    Days.Clear();
     CashierIds.Clear();
     ItemIds.Clear();
     PairIds.Clear();

@@ -34,8 +34,7 @@ void TdataHor::ParseLine(const QString &line, TaFile &)
 
 void TdataHor::Clear()
 {
-    Tdata::Clear();
-    Days.Clear();
+    TdataByDay::Clear();
     Ids.Clear();
 }
 
