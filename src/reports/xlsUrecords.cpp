@@ -3,6 +3,7 @@
 #include "common/utiUStrings.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 XlsRecordStream::XlsRecordStream(qsizetype expectedBytes)
@@ -12,7 +13,7 @@ XlsRecordStream::XlsRecordStream(qsizetype expectedBytes)
 
 void XlsRecordStream::beginRecord(quint16 type)
 {
-    recordStart = buffer.size();
+    recordStart = used;
     u16(type);
     u16(0); // the length, filled in by endRecord
 }
@@ -28,10 +29,10 @@ void XlsRecordStream::endRecord()
 
 char *XlsRecordStream::grow(qsizetype count)
 {
-    const qsizetype at = buffer.size();
-    if (buffer.capacity() < at + count)
-        buffer.reserve(2 * (at + count)); // doubling keeps appending linear
-    buffer.resize(at + count);
+    const qsizetype at = used;
+    if (buffer.size() < at + count)
+        buffer.resize(std::max<qsizetype>(2 * (at + count), 4096));
+    used = at + count;
     return buffer.data() + at;
 }
 

@@ -17,7 +17,7 @@ public:
     // Raises EZolError when the body outgrew XlsMaxRecordData (a writer fault, never user data).
     void endRecord();
     // Bytes of the current record's body.
-    qsizetype recordDataSize() const { return buffer.size() - recordStart - 4; }
+    qsizetype recordDataSize() const { return used - recordStart - 4; }
     // Offset of the current record's header in the stream.
     qsizetype recordOffset() const { return recordStart; }
 
@@ -33,14 +33,16 @@ public:
 
     void patchU16(qsizetype offset, quint16 value);
     void patchU32(qsizetype offset, quint32 value);
-    qsizetype size() const { return buffer.size(); }
-    const QByteArray &bytes() const { return buffer; }
+    qsizetype size() const { return used; }
+    QByteArray bytes() const { return buffer.first(used); }
 
 private:
     // Room for count more bytes at the end; the pointer is valid until the next growth.
     char *grow(qsizetype count);
 
+    // Grown in doubling steps ahead of use: resizing at every field cost more than the fields.
     QByteArray buffer;
+    qsizetype used = 0;
     qsizetype recordStart = -1;
 };
 
