@@ -239,31 +239,27 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
     while (end > i && text.at(end - 1) == QLatin1Char(' '))
         --end;
 
-    // Rebuilt in the C form that from_chars reads, on the stack: every saved cell passes here.
-    QVarLengthArray<char, 64> plain;
     bool negative = false;
     if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
         negative = text.at(i) == QLatin1Char('-');
-        if (negative)
-            plain.append('-');
         ++i;
     }
+    const qsizetype mantissaStart = i;
     int mantissaDigits = 0;
     int fractionDigits = 0;
     quint64 mantissa = 0;
     auto takeDigits = [&](int &taken) {
         while (i < end && IsAsciiDigit(text.at(i))) {
-            const char digit = static_cast<char>(text.at(i).unicode());
-            plain.append(digit);
             if (mantissa < 100000000000000000ULL)
-                mantissa = mantissa * 10 + quint64(digit - '0');
+                mantissa = mantissa * 10 + (text.at(i).unicode() - u'0');
             ++taken;
             ++i;
         }
     };
     takeDigits(mantissaDigits);
-    if (!separator.isEmpty() && text.mid(i, end - i).startsWith(separator)) {
-        plain.append('.');
+    qsizetype separatorAt = -1;
+    if (!separator.isEmpty() && text.sliced(i, end - i).startsWith(separator)) {
+        separatorAt = i;
         i += separator.size();
         takeDigits(fractionDigits);
         mantissaDigits += fractionDigits;
@@ -273,13 +269,9 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
     bool hasExponent = false;
     if (i < end && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
         hasExponent = true;
-        plain.append('e');
         ++i;
-        if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-            if (text.at(i) == QLatin1Char('-'))
-                plain.append('-');
+        if (i < end && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
             ++i;
-        }
         int exponentDigits = 0;
         takeDigits(exponentDigits);
         if (exponentDigits == 0)
@@ -298,6 +290,18 @@ bool ParseDecimal(QStringView text, QStringView separator, double &value)
         return true;
     }
 
+    // Otherwise rebuilt in the C form that from_chars reads: no leading "+", a point.
+    QVarLengthArray<char, 64> plain;
+    if (negative)
+        plain.append('-');
+    for (qsizetype k = mantissaStart; k < end; ++k) {
+        if (k == separatorAt) {
+            plain.append('.');
+            k += separator.size() - 1;
+        } else {
+            plain.append(static_cast<char>(text.at(k).unicode()));
+        }
+    }
     double parsed = 0;
     const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
     if (error != std::errc() || ptr != plain.data() + plain.size())
@@ -365,8 +369,22 @@ QString GeneralFloatText(double value)
     if (std::abs(value) < 1e15 && value == std::trunc(value))
         return QString::number(static_cast<qint64>(value));
 
-    char buffer[64];
     const QString &separator = RegionalDecimalPoint();
+    // Cents, the commonest figures: when the value is exactly the double nearest to
+    // n / 100, that decimal is its shortest text, so the library's search is not needed.
+    if (std::abs(value) < 1e13) {
+        const double cents = std::nearbyint(value * 100);
+        if (cents / 100 == value) {
+            const qint64 magnitude = std::llabs(static_cast<qint64>(cents));
+            const int fraction = int(magnitude % 100);
+            QString text = QString::number(magnitude / 100) + separator + QLatin1Char(char('0' + fraction / 10));
+            if (fraction % 10 != 0)
+                text += QLatin1Char(char('0' + fraction % 10));
+            return value < 0 ? QLatin1Char('-') + text : text;
+        }
+    }
+
+    char buffer[64];
     // The shortest text that reads back as the value is the 15-digit rounding,
     // trailing zeros dropped, whenever it has no more than 15 digits.
     if (std::abs(value) >= 1e-5 && std::abs(value) < 1e15) {

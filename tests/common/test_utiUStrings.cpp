@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <bit>
+#include <cmath>
 #include <charconv>
 #include <random>
 #include <string>
@@ -232,8 +233,9 @@ TEST(Numbers, GeneralFloatTextReadsBack)
     }
 }
 
-// Short decimals take a quicker road than the C library's reader; both must give
-// the same double, to the last bit, or sums and saved cells would drift.
+// Short decimals take a quicker road than the C library's reader, the others are
+// rebuilt for it; both must give the library's double to the last bit, or sums and
+// saved cells would drift.
 TEST(Numbers, ShortDecimalsReadExactlyAsTheLibraryReadsThem)
 {
     const ScopedLocale english(QStringLiteral("en_US"));
@@ -247,10 +249,35 @@ TEST(Numbers, ShortDecimalsReadExactlyAsTheLibraryReadsThem)
                 plain += d == 0 ? "0." : ".";
             plain += char('0' + random() % 10);
         }
+        if (random() % 4 == 0)
+            plain += (random() % 2 ? "e-" : "E+") + std::to_string(random() % 30);
         double expected = 0;
         std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        const std::string text = plain.front() == '-' || random() % 2 ? plain : "+" + plain;
         double read = 0;
-        ASSERT_TRUE(TryLocaleTextToFloat(QString::fromStdString(plain), read)) << plain;
+        ASSERT_TRUE(TryLocaleTextToFloat(QString::fromStdString(text), read)) << text;
         ASSERT_EQ(std::bit_cast<quint64>(read), std::bit_cast<quint64>(expected)) << plain;
+    }
+}
+
+// Figures with cents take a quicker road than the general one; both must show what a
+// spreadsheet shows (15 significant digits, no trailing zeros), sums included.
+TEST(Numbers, GeneralFloatTextOfCentsAndSumsMatchesFifteenDigits)
+{
+    for (const char *locale : {"fr_BE", "en_US"}) {
+        const ScopedLocale scoped(QString::fromLatin1(locale));
+        const QString separator = QLocale().decimalPoint();
+        std::mt19937_64 random(42);
+        for (int n = 0; n < 100000; ++n) {
+            const double a = double(qint64(random() % 2000000000000) - 1000000000000) / 100;
+            const double b = double(qint64(random() % 200000) - 100000) / 100;
+            for (double value : {a, a + b, b / 7}) {
+                if (value == std::trunc(value) || std::abs(value) < 1e-5)
+                    continue;
+                const QString expected =
+                    QString::number(value, 'g', 15).replace(QLatin1Char('.'), separator);
+                ASSERT_EQ(GeneralFloatText(value), expected) << locale << " " << value;
+            }
+        }
     }
 }
