@@ -377,10 +377,18 @@ QString GeneralFloatText(double value)
         if (cents / 100 == value) {
             const qint64 magnitude = std::llabs(static_cast<qint64>(cents));
             const int fraction = int(magnitude % 100);
-            QString text = QString::number(magnitude / 100) + separator + QLatin1Char(char('0' + fraction / 10));
+            char whole[24];
+            const auto end = std::to_chars(whole, whole + sizeof whole, magnitude / 100).ptr;
+            QString text;
+            text.reserve(int(end - whole) + separator.size() + 3);
+            if (value < 0)
+                text += QLatin1Char('-');
+            text += QLatin1StringView(whole, end - whole);
+            text += separator;
+            text += QLatin1Char(char('0' + fraction / 10));
             if (fraction % 10 != 0)
                 text += QLatin1Char(char('0' + fraction % 10));
-            return value < 0 ? QLatin1Char('-') + text : text;
+            return text;
         }
     }
 
