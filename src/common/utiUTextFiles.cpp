@@ -6,15 +6,18 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cstring>
 
 namespace {
 const char *const codePage = "windows-1252";
 }
 
-QString AnsiToText(QByteArrayView bytes)
+namespace {
+
+// A single-byte code page: every byte is one character, so each byte's character
+// is taken from the codec once and whole files are decoded through the table.
+const std::array<char16_t, 256> &AnsiCharacters()
 {
-    // A single-byte code page: every byte is one character, so each byte's character
-    // is taken from the codec once and whole files are decoded through the table.
     static const std::array<char16_t, 256> characters = [] {
         std::array<char16_t, 256> table{};
         for (int b = 0; b < 256; ++b) {
@@ -24,11 +27,41 @@ QString AnsiToText(QByteArrayView bytes)
         }
         return table;
     }();
+    return characters;
+}
+
+} // namespace
+
+QString AnsiToText(QByteArrayView bytes)
+{
+    const std::array<char16_t, 256> &characters = AnsiCharacters();
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char byte : bytes)
         *out++ = characters[static_cast<unsigned char>(byte)];
     return text;
+}
+
+// Split on the bytes and decoded line by line: report files are read whole at every
+// workbook build, and one pass spares the copy of the whole text.
+QStringList AnsiToLines(QByteArrayView bytes)
+{
+    QStringList lines;
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    while (start < size) {
+        // The next LF by the fast byte search, then a CR only before it.
+        const char *from = data + start;
+        const char *lf = static_cast<const char *>(std::memchr(from, '\n', size_t(size - start)));
+        const char *lineEnd = lf ? lf : data + size;
+        const char *cr = static_cast<const char *>(std::memchr(from, '\r', size_t(lineEnd - from)));
+        if (cr)
+            lineEnd = cr;
+        lines.append(AnsiToText(QByteArrayView(from, lineEnd - from)));
+        start = lineEnd - data + (cr && cr + 1 == lf ? 2 : 1);
+    }
+    return lines;
 }
 
 QByteArray TextToAnsi(const QString &text)

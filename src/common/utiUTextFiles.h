@@ -4,9 +4,13 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // Windows-1252 bytes to text.
 QString AnsiToText(QByteArrayView bytes);
+// Windows-1252 bytes as lines: CR LF, LF or a lone CR ends a line; a last line without
+// an ending counts, an empty tail does not.
+QStringList AnsiToLines(QByteArrayView bytes);
 // Text to Windows-1252 bytes; characters outside the code page become "?", as the
 // platform's own conversion does.
 QByteArray TextToAnsi(const QString &text);

@@ -1,7 +1,6 @@
 #include "import/zolUstoreFiles.h"
 
 #include "common/utiUTextFiles.h"
-#include "reports/zolUafile.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -58,6 +57,6 @@ bool ReadTextLines(const QString &path, QStringList &lines)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    lines = SplitReportLines(AnsiToText(bytes));
+    lines = AnsiToLines(bytes);
     return true;
 }

@@ -73,26 +73,6 @@ int ExpectedFieldCount(int reportNo)
 
 } // namespace
 
-QStringList SplitReportLines(const QString &text)
-{
-    QStringList lines;
-    const QChar *data = text.constData();
-    const qsizetype size = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = data[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
-    return lines;
-}
-
 int FirstDataLine()
 {
     switch (CurrentModel) {
@@ -115,7 +95,7 @@ void TaFile::LoadFile(const QString &path)
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    Lines = SplitReportLines(AnsiToText(bytes));
+    Lines = AnsiToLines(bytes);
     FilePath = path;
     FileName = QFileInfo(path).fileName();
 

@@ -46,6 +46,3 @@ private:
 // Line number (from 1) of the first data line for the current model.
 int FirstDataLine();
 
-// Splits decoded text into lines at CR LF, LF or a lone CR; a final line
-// ending adds no empty line.
-QStringList SplitReportLines(const QString &text);

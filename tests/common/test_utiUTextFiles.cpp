@@ -37,3 +37,22 @@ TEST(TextFiles, FailedSaveRaisesAndWritesNothing)
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
+
+TEST(TextFiles, LinesEndAtCrLfLfOrALoneCr)
+{
+    const struct {
+        const char *bytes;
+        QStringList lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"D\xe9p\x80\r\n", {QString::fromUtf8("Dép€")}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AnsiToLines(QByteArray(c.bytes)), c.lines) << c.bytes;
+}
