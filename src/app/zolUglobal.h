@@ -123,3 +123,15 @@ void SetProgressSink(TProgressSink *sink);
 void ProgressStart(TProgressBar bar, const QString &caption, int maximum);
 void ProgressPosition(TProgressBar bar, int position);
 void ProgressEnd(TProgressBar bar);
+
+// Hides a progress bar when the work leaves its scope, also on an error.
+class TProgressShown {
+public:
+    explicit TProgressShown(TProgressBar bar) : bar(bar) {}
+    ~TProgressShown() { ProgressEnd(bar); }
+    TProgressShown(const TProgressShown &) = delete;
+    TProgressShown &operator=(const TProgressShown &) = delete;
+
+private:
+    TProgressBar bar;
+};

@@ -18,18 +18,6 @@ struct TImportRun {
 // a failed listing or copy must not pass for "nothing new".
 void CheckCardPresent(const TImportRun &run);
 
-// Hides a progress bar when the run leaves, also on an error.
-class TProgressShown {
-public:
-    explicit TProgressShown(TProgressBar bar) : bar(bar) {}
-    ~TProgressShown() { ProgressEnd(bar); }
-    TProgressShown(const TProgressShown &) = delete;
-    TProgressShown &operator=(const TProgressShown &) = delete;
-
-private:
-    TProgressBar bar;
-};
-
 // One step of a file loop: the bar moves and the window breathes.
 void NextFile(int position);
 

@@ -21,9 +21,7 @@ void ReadMonth(TreportTables &tables, const QString &monthFolder)
     TaFile file;
     TFileList files;
     ProgressStart(TProgressBar::Files, QString(), 0);
-    struct HideProgress {
-        ~HideProgress() { ProgressEnd(TProgressBar::Files); }
-    } hideProgress;
+    TProgressShown shown(TProgressBar::Files);
     tables.ClearTables();
     files.AddFullFilesInPathMask(monthFolder, ModelReportMask(CurrentModel), false, faArchive);
     if (files.Count() == 0)
