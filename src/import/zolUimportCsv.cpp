@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <numeric>
+
 namespace {
 
 // Name prefixes of the report files, each with the option that selects it,
@@ -42,26 +44,19 @@ QList<int> SelectedFiles(const TFileList &files, const QStringList &prefixes)
     return selected;
 }
 
-// Copies the new report files of one card month; true when one of them was new.
-bool ImportMonth(TImportRun &run, const TxzDirsRecord &month, const QStringList &prefixes)
+// Copies the chosen card files that the store folder does not hold (name in
+// capitals and size) under their names in capitals; true when one of them was new.
+bool CopyNewFiles(TImportRun &run, const TFileList &card, const QList<int> &chosen,
+                  const QString &storeFolder, const QString &storeMask, const QString &caption)
 {
-    TFileList card;
-    card.AddFullFilesInPathMask(month.MonthPath, QStringLiteral("Z*.CSV"), false, faArchive);
-    const QList<int> selected = SelectedFiles(card, prefixes);
-    if (!QFileInfo(month.MonthPath).isDir()) {
-        CheckCardPresent(run);
-        return true; // gone from the card: not a finished month
-    }
-    const QString storeFolder = MonthFolder(month.YearName, month.MonthName);
     TFileList store;
-    store.AddFullFilesInPathMask(storeFolder, QStringLiteral("*.CSV"), false, faArchive);
+    store.AddFullFilesInPathMask(storeFolder, storeMask, false, faArchive);
     const TStoreIndex stored(store);
-
     bool hadNew = false;
-    ProgressStart(TProgressBar::Files, month.Caption, selected.size());
-    for (int n = 0; n < selected.size(); ++n) {
+    ProgressStart(TProgressBar::Files, caption, chosen.size());
+    for (int n = 0; n < chosen.size(); ++n) {
         NextFile(n + 1);
-        const int i = selected.at(n);
+        const int i = chosen.at(n);
         const QString name = card.Info(i).Name.toUpper();
         if (stored.Holds(name, card.SizeofFile(i)))
             continue;
@@ -74,25 +69,27 @@ bool ImportMonth(TImportRun &run, const TxzDirsRecord &month, const QStringList 
     return hadNew;
 }
 
+// Copies the new report files of one card month; true when one of them was new.
+bool ImportMonth(TImportRun &run, const TxzDirsRecord &month, const QStringList &prefixes)
+{
+    TFileList card;
+    card.AddFullFilesInPathMask(month.MonthPath, QStringLiteral("Z*.CSV"), false, faArchive);
+    const QList<int> selected = SelectedFiles(card, prefixes);
+    if (!QFileInfo(month.MonthPath).isDir()) {
+        CheckCardPresent(run);
+        return true; // gone from the card: not a finished month
+    }
+    return CopyNewFiles(run, card, selected, MonthFolder(month.YearName, month.MonthName),
+                        QStringLiteral("*.CSV"), month.Caption);
+}
+
 void ImportJournals(TImportRun &run)
 {
     TFileList card;
     card.AddFullFilesInPathMask(run.CardFolder, QStringLiteral("EJ*.TXT"), false, faArchive);
-    const QString storeFolder = DataFolder();
-    TFileList store;
-    store.AddFullFilesInPathMask(storeFolder, QStringLiteral("EJ*.TXT"), false, faArchive);
-    const TStoreIndex stored(store);
-    ProgressStart(TProgressBar::Files, QString(), card.Count());
-    for (int i = 0; i < card.Count(); ++i) {
-        NextFile(i + 1);
-        const QString name = card.Info(i).Name.toUpper();
-        if (stored.Holds(name, card.SizeofFile(i)))
-            continue;
-        if (CopyFileReplacing(card.Strings(i), storeFolder + name))
-            ++run.CopiedCount;
-        else
-            CheckCardPresent(run);
-    }
+    QList<int> all(card.Count());
+    std::iota(all.begin(), all.end(), 0);
+    CopyNewFiles(run, card, all, DataFolder(), QStringLiteral("EJ*.TXT"), QString());
 }
 
 void ImportMonths(TImportRun &run, QStringList &doneMonths)
