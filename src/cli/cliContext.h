@@ -16,6 +16,10 @@ struct TCliContext {
     QStringList Arguments;                      // what follows the command
 };
 
+// Exit codes: 0 done, 1 the work failed (the log or stderr says why), 2 bad arguments.
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
 // Bad arguments: one line on stderr and exit code 2.
 class ECliUsage : public EZolError {
 public:

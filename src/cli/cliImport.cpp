@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int exitFailed = 1;
-
 struct TImportArguments {
     QString Card;
     QString Drive;
@@ -52,7 +50,7 @@ int CliImport(const TCliContext &context)
         page.FirstDetection = false; // the volume is given: no search
         page.DetectCard();
         if (page.State != TCardState::Found)
-            return exitFailed;
+            return ExitFailed;
     }
-    return page.ImportFiles() ? 0 : exitFailed;
+    return page.ImportFiles() ? 0 : ExitFailed;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int exitFailed = 1;
-
 struct TWorkbookArguments {
     QString Month;   // store key such as 2015\03; empty for the newest month
     QString Output;
@@ -68,12 +66,12 @@ int CliWorkbook(const TCliContext &context)
     TreportTables tables;
     Workbook book;
     if (!BuildMonthWorkbook(tables, book, folder))
-        return exitFailed;
+        return ExitFailed;
     try {
         BookSaveToFile(book, output);
     } catch (const EZolError &error) {
         LogLine(" - " + Translate("Erreur") + ":" + error.message());
-        return exitFailed;
+        return ExitFailed;
     }
     return 0;
 }

@@ -25,8 +25,6 @@ const TCliCommand Commands[] = {
      "save a month's workbook (default: the newest month), printing the log", CliWorkbook},
 };
 
-constexpr int exitFailed = 1;
-constexpr int exitUsage = 2;
 constexpr int modelCount = 7;
 
 void PrintHelp(QTextStream &out)
@@ -137,14 +135,14 @@ int main(int argc, char *argv[])
     } catch (const ECliUsage &error) {
         CliOut().flush();
         err << "zolen-cli: " << error.message() << Qt::endl;
-        return exitUsage;
+        return ExitUsage;
     } catch (const EZolError &error) {
         CliOut().flush();
         err << "zolen-cli: " << error.message() << Qt::endl;
-        return exitFailed;
+        return ExitFailed;
     } catch (const std::exception &error) {
         CliOut().flush();
         err << "zolen-cli: " << error.what() << Qt::endl;
-        return exitFailed;
+        return ExitFailed;
     }
 }
