@@ -2,6 +2,7 @@
 
 #include "app/utiUglobal.h"
 #include "common/utiUStrings.h"
+#include "localisation/utiULocaTraduc.h"
 #include "settings/utiUIniFiles.h"
 
 #include <QVarLengthArray>
@@ -241,6 +242,11 @@ void LogLine(const QString &text)
         return;
     logSink(text);
     LetWindowBreathe();
+}
+
+void LogError(const QString &message)
+{
+    LogLine(QStringLiteral(" - ") + Translate("Erreur") + QStringLiteral(":") + message);
 }
 
 void LogFmt(const QString &format, const QVariantList &arguments)

@@ -103,6 +103,8 @@ void LetWindowBreathe();
 
 // One line in the activity log, then a breath for the window.
 void LogLine(const QString &text);
+// The error line of the log: " - Erreur:" (translated) and the message.
+void LogError(const QString &message);
 // Fills the format (%s, %d, %%) with the arguments, then LogLine.
 void LogFmt(const QString &format, const QVariantList &arguments);
 

@@ -4,7 +4,6 @@
 
 #include "app/zolUglobal.h"
 #include "import/zolUxzDirs.h"
-#include "localisation/utiULocaTraduc.h"
 #include "reports/zolUexcel.h"
 
 #include <QFileInfo>
@@ -70,7 +69,7 @@ int CliWorkbook(const TCliContext &context)
     try {
         BookSaveToFile(book, output);
     } catch (const EZolError &error) {
-        LogLine(" - " + Translate("Erreur") + ":" + error.message());
+        LogError(error.message());
         return ExitFailed;
     }
     return 0;

@@ -22,11 +22,6 @@ void Request(const std::function<void()> &hook)
         hook();
 }
 
-void LogError(const QString &message)
-{
-    LogLine(QStringLiteral(" - ") + Translate("Erreur") + QStringLiteral(":") + message);
-}
-
 void RunFamily(TImportRun &run)
 {
     switch (CurrentModel) {

@@ -78,9 +78,9 @@ bool BuildMonthWorkbook(TreportTables &tables, Workbook &book, const QString &mo
         WriteSheets(tables, book);
         return true;
     } catch (const EZolError &error) {
-        LogLine(" - " + Translate("Erreur") + ":" + error.message());
+        LogError(error.message());
     } catch (const std::exception &error) {
-        LogLine(" - " + Translate("Erreur") + ":" + QString::fromLocal8Bit(error.what()));
+        LogError(QString::fromLocal8Bit(error.what()));
     }
     return false;
 }
