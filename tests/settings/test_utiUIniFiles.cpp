@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using testSupport::readFile;
 using testSupport::writeFile;
@@ -168,20 +166,15 @@ TEST_F(IniFiles, FailedWriteLeavesTheOldFileIntact)
     const QByteArray before = "[S]\r\nk=old\r\n";
     writeFile(file, before);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool raised = false;
-    try {
-        IniFileWriteStr(file, "S", "k", QString(8000, 'v'));
-    } catch (const EZolError &error) {
-        raised = error.message() == "Unable to write to " + file;
+    {
+        const testSupport::ScopedFileSizeLimit limit(4096);
+        try {
+            IniFileWriteStr(file, "S", "k", QString(8000, 'v'));
+        } catch (const EZolError &error) {
+            raised = error.message() == "Unable to write to " + file;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(raised);
     EXPECT_EQ(readFile(file), before);

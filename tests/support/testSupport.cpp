@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace testSupport {
 
@@ -17,6 +19,28 @@ ScopedLocale::ScopedLocale(const QString &name) : previous(QLocale())
 }
 
 ScopedLocale::~ScopedLocale() { QLocale::setDefault(previous); }
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot read the file-size limit");
+    savedCurrent = qint64(limit.rlim_cur);
+    // Past the limit a write fails instead of killing the process.
+    savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot set the file-size limit");
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(savedCurrent);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, savedHandler);
+}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

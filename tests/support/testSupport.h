@@ -24,6 +24,20 @@ private:
     QLocale previous;
 };
 
+// Limits the size of files this process writes (as a full disk would), and lifts the
+// limit when it goes out of scope. Binds even a privileged user; Unix only.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(qint64 bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit &) = delete;
+    ScopedFileSizeLimit &operator=(const ScopedFileSizeLimit &) = delete;
+
+private:
+    qint64 savedCurrent;
+    void (*savedHandler)(int);
+};
+
 // Writes bytes to a file, creating its folders.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
