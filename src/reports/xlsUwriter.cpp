@@ -59,9 +59,11 @@ void WriteXlsWorkbook(const Workbook &book, QIODevice &device)
 
 void BookSaveToFile(const Workbook &book, const QString &path)
 {
+    // Unbuffered: a buffered save file ignores a failing final flush and commits a
+    // truncated workbook over the good one. The writer sends a few large blocks anyway.
     QSaveFile file(path);
     try {
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             throw EZolError(Format(Translate("Impossible de créer le fichier %s: %s"), {path, file.errorString()}));
         WriteXlsWorkbook(book, file);
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -361,6 +362,35 @@ TEST(XlsWriter, WhatBiff8CannotHoldFailsAndLeavesTheOldFileAlone)
             << test.what;
         EXPECT_EQ(testSupport::readFile(path), QByteArrayLiteral("old")) << test.what;
     }
+}
+
+// A disk that fills up while the book is written (a file-size limit here): the save
+// fails, and the workbook saved before is still there, whole.
+TEST(XlsWriter, ADiskFullDuringTheSaveLeavesTheOldFileWhole)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("month.xls"));
+    const QByteArray before = "the workbook saved last month";
+    testSupport::writeFile(path, before);
+    Workbook book;
+    WorkbookSheet &sheet = BookAddSheet(book, QStringLiteral("PLU"));
+    for (int row = 0; row < 3000; ++row)
+        SetCellRecord(sheet, 0, row, CellRecord{QStringLiteral("article %1").arg(row), CellStyle()});
+
+    // The disk fills up in the very last bytes, which a buffered writer only sends at close.
+    const QString trial = folder.filePath(QStringLiteral("trial.xls"));
+    BookSaveToFile(book, trial);
+    const qint64 fullSize = QFileInfo(trial).size();
+    QFile::remove(trial);
+
+    QString message;
+    {
+        const testSupport::ScopedFileSizeLimit limit(fullSize - 100);
+        message = testSupport::errorMessageOf([&] { BookSaveToFile(book, path); });
+    }
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(testSupport::readFile(path), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("month.xls")});
 }
 
 TEST(XlsWriter, TheLimitMessagesNameTheSheetAndTheCell)
