@@ -1,56 +1,60 @@
 // zolen-cli: the core's work from the command line, for batch use and tests.
-#include "cliContext.h"
+#include "CommandContext.h"
 
-#include "app/utiUglobal.h"
-#include "app/zolUglobal.h"
-#include "settings/utiUIniFiles.h"
+#include "text/ProgramFolder.h"
+#include "program/RegisterModels.h"
+#include "program/Options.h"
+#include "program/ActivityLog.h"
+#include "settings/IniFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+namespace zolen {
+
 namespace {
 
-struct TCliCommand {
-    const char *Name;
-    const char *Arguments;
-    const char *Summary;
-    int (*Run)(const TCliContext &);
+struct CommandEntry {
+    const char *name;
+    const char *arguments;
+    const char *summary;
+    int (*run)(const CommandContext &);
 };
 
-const TCliCommand Commands[] = {
-    {"months", "", "the store's months, newest first: KEY<TAB>CAPTION", CliMonths},
+const CommandEntry commands[] = {
+    {"months", "", "the store's months, newest first: KEY<TAB>CAPTION", runMonthsCommand},
     {"import", "(--card FOLDER | --drive VOLUME) [--all-dirs]",
-     "copy the card's new files into the store, printing the log", CliImport},
+     "copy the card's new files into the store, printing the log", runImportCommand},
     {"workbook", "[--month YYYY-MM] --output FILE.xls",
-     "save a month's workbook (default: the newest month), printing the log", CliWorkbook},
+     "save a month's workbook (default: the newest month), printing the log", runWorkbookCommand},
 };
 
 constexpr int modelCount = 7;
 
-void PrintHelp(QTextStream &out)
+void printHelp(QTextStream &out)
 {
     out << "usage: zolen-cli [--home DIR] [--model N] [--set KEY=VALUE]... COMMAND [ARGUMENTS]\n"
            "  --home DIR       use DIR as the program folder (settings, store, translations)\n"
            "  --model N        register model 1 to 7 for this run only\n"
            "  --set KEY=VALUE  read KEY of the settings file as VALUE (the file is never written)\n"
            "commands:\n";
-    for (const TCliCommand &command : Commands) {
-        const QString call = QString::fromUtf8(command.Name) + QLatin1Char(' ')
-            + QString::fromUtf8(command.Arguments);
-        out << "  " << call.trimmed().leftJustified(20) << ' ' << command.Summary << '\n';
+    for (const CommandEntry &command : commands) {
+        const QString call = QString::fromUtf8(command.name) + QLatin1Char(' ')
+            + QString::fromUtf8(command.arguments);
+        out << "  " << call.trimmed().leftJustified(20) << ' ' << command.summary << '\n';
     }
 }
 
-QString OptionValue(const QStringList &arguments, qsizetype &index)
+QString optionValue(const QStringList &arguments, qsizetype &index)
 {
     if (index + 1 >= arguments.size())
-        throw ECliUsage(arguments.at(index) + QStringLiteral(" needs a value"));
+        throw UsageError(arguments.at(index) + QStringLiteral(" needs a value"));
     return arguments.at(++index);
 }
 
 // Options come before the command; everything after it belongs to the command.
 // False when help was asked for.
-bool ParseArguments(const QStringList &arguments, TCliContext &context)
+bool parseArguments(const QStringList &arguments, CommandContext &context)
 {
     qsizetype i = 0;
     for (; i < arguments.size() && arguments.at(i).startsWith(QLatin1Char('-')); ++i) {
@@ -58,91 +62,95 @@ bool ParseArguments(const QStringList &arguments, TCliContext &context)
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             return false;
         } else if (option == QLatin1String("--home")) {
-            context.Home = OptionValue(arguments, i);
+            context.homeFolder = optionValue(arguments, i);
         } else if (option == QLatin1String("--model")) {
-            const QString value = OptionValue(arguments, i);
+            const QString value = optionValue(arguments, i);
             bool ok = false;
-            context.Model = value.toInt(&ok);
-            if (!ok || context.Model < 1 || context.Model > modelCount)
-                throw ECliUsage(QStringLiteral("--model wants a number from 1 to 7, not ") + value);
+            context.model = value.toInt(&ok);
+            if (!ok || context.model < 1 || context.model > modelCount)
+                throw UsageError(QStringLiteral("--model wants a number from 1 to 7, not ") + value);
         } else if (option == QLatin1String("--set")) {
-            const QString value = OptionValue(arguments, i);
+            const QString value = optionValue(arguments, i);
             const qsizetype equals = value.indexOf(QLatin1Char('='));
             if (equals < 1)
-                throw ECliUsage(QStringLiteral("--set wants KEY=VALUE, not ") + value);
-            context.Overrides.append({value.left(equals), value.mid(equals + 1)});
+                throw UsageError(QStringLiteral("--set wants KEY=VALUE, not ") + value);
+            context.overrides.append({value.left(equals), value.mid(equals + 1)});
         } else {
-            throw ECliUsage(QStringLiteral("unknown option ") + option);
+            throw UsageError(QStringLiteral("unknown option ") + option);
         }
     }
     if (i == arguments.size())
-        throw ECliUsage(QStringLiteral("no command given (see --help)"));
-    context.Command = arguments.at(i);
-    context.Arguments = arguments.mid(i + 1);
+        throw UsageError(QStringLiteral("no command given (see --help)"));
+    context.command = arguments.at(i);
+    context.arguments = arguments.mid(i + 1);
     return true;
 }
 
-const TCliCommand &FindCommand(const QString &name)
+const CommandEntry &findCommand(const QString &name)
 {
-    for (const TCliCommand &command : Commands) {
-        if (name == QLatin1String(command.Name))
+    for (const CommandEntry &command : commands) {
+        if (name == QLatin1String(command.name))
             return command;
     }
-    throw ECliUsage(QStringLiteral("unknown command ") + name + QStringLiteral(" (see --help)"));
+    throw UsageError(QStringLiteral("unknown command ") + name + QStringLiteral(" (see --help)"));
 }
 
 // The program's start-up state, as the window program sets it before its first window.
-void StartUp(const TCliContext &context)
+void startUp(const CommandContext &context)
 {
-    if (!context.Home.isEmpty()) {
-        const QFileInfo home(context.Home);
+    if (!context.homeFolder.isEmpty()) {
+        const QFileInfo home(context.homeFolder);
         if (!home.isDir())
-            throw ECliUsage(QStringLiteral("--home: no such folder ") + context.Home);
-        SetProgramFolder(home.absoluteFilePath());
+            throw UsageError(QStringLiteral("--home: no such folder ") + context.homeFolder);
+        setProgramFolder(home.absoluteFilePath());
     }
-    for (const auto &[key, value] : context.Overrides)
-        SetProgramIniOverride(key, value);
-    LoadOptions();
-    LoadCurrentModel();
-    if (context.Model != 0)
-        CurrentModel = context.Model;
-    SetLogSink([](const QString &line) { CliOut() << line << Qt::endl; });
+    for (const auto &[key, value] : context.overrides)
+        setProgramIniOverride(key, value);
+    loadOptions();
+    loadCurrentModel();
+    if (context.model != 0)
+        currentModel = context.model;
+    setLogSink([](const QString &line) { cliOut() << line << Qt::endl; });
 }
 
 } // namespace
 
-QTextStream &CliOut()
+QTextStream &cliOut()
 {
     static QTextStream out(stdout);
     return out;
 }
+
+} // namespace zolen
+
+using namespace zolen;
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream err(stderr);
     try {
-        TCliContext context;
-        if (!ParseArguments(application.arguments().mid(1), context)) {
-            PrintHelp(CliOut());
+        CommandContext context;
+        if (!parseArguments(application.arguments().mid(1), context)) {
+            printHelp(cliOut());
             return 0;
         }
-        const TCliCommand &command = FindCommand(context.Command);
-        StartUp(context);
-        const int code = command.Run(context);
-        CliOut().flush();
+        const CommandEntry &command = findCommand(context.command);
+        startUp(context);
+        const int code = command.run(context);
+        cliOut().flush();
         return code;
-    } catch (const ECliUsage &error) {
-        CliOut().flush();
+    } catch (const UsageError &error) {
+        cliOut().flush();
         err << "zolen-cli: " << error.message() << Qt::endl;
-        return ExitUsage;
-    } catch (const EZolError &error) {
-        CliOut().flush();
+        return usageExitCode;
+    } catch (const Error &error) {
+        cliOut().flush();
         err << "zolen-cli: " << error.message() << Qt::endl;
-        return ExitFailed;
+        return failedExitCode;
     } catch (const std::exception &error) {
-        CliOut().flush();
+        cliOut().flush();
         err << "zolen-cli: " << error.what() << Qt::endl;
-        return ExitFailed;
+        return failedExitCode;
     }
 }

@@ -1,0 +1,39 @@
+#pragma once
+// What the commands of zolen-cli share: the parsed command line, the usage
+// error and the output stream. Each command lives in its own file and is
+// listed in the table of main.cpp.
+#include "text/TextHelpers.h"
+
+#include <QPair>
+#include <QStringList>
+#include <QTextStream>
+
+namespace zolen {
+
+struct CommandContext {
+    QString homeFolder;                               // --home, empty for the program's own folder
+    int model = 0;                              // --model, 0 when not given
+    QList<QPair<QString, QString>> overrides;   // --set KEY=VALUE, in order
+    QString command;
+    QStringList arguments;                      // what follows the command
+};
+
+// Exit codes: 0 done, 1 the work failed (the log or stderr says why), 2 bad arguments.
+constexpr int failedExitCode = 1;
+constexpr int usageExitCode = 2;
+
+// Bad arguments: one line on stderr and exit code 2.
+class UsageError : public Error {
+public:
+    using Error::Error;
+};
+
+// Standard output (UTF-8): results and log lines.
+QTextStream &cliOut();
+
+// One per command file.
+int runMonthsCommand(const CommandContext &context);
+int runImportCommand(const CommandContext &context);
+int runWorkbookCommand(const CommandContext &context);
+
+} // namespace zolen

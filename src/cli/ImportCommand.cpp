@@ -1,0 +1,60 @@
+// import: one import run from a card folder, or from a volume on which the
+// card folder is looked for, printing the activity log.
+#include "CommandContext.h"
+
+#include "text/ProgramFolder.h"
+#include "import/CardImport.h"
+
+#include <QDir>
+
+namespace zolen {
+
+namespace {
+
+struct ImportArguments {
+    QString card;
+    QString drive;
+    bool readAllFolders = false;
+};
+
+ImportArguments parseImportArguments(const QStringList &arguments)
+{
+    ImportArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--all-dirs")) {
+            parsed.readAllFolders = true;
+        } else if (argument == QLatin1String("--card") || argument == QLatin1String("--drive")) {
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
+                throw UsageError(argument + QStringLiteral(" needs a folder"));
+            (argument == QLatin1String("--card") ? parsed.card : parsed.drive) = arguments.at(++i);
+        } else {
+            throw UsageError(QStringLiteral("import: unknown argument ") + argument);
+        }
+    }
+    if (parsed.card.isEmpty() == parsed.drive.isEmpty())
+        throw UsageError(QStringLiteral("import wants either --card FOLDER or --drive VOLUME"));
+    return parsed;
+}
+
+} // namespace
+
+int runImportCommand(const CommandContext &context)
+{
+    const ImportArguments arguments = parseImportArguments(context.arguments);
+    CardImport page;
+    page.prepare(arguments.drive);
+    if (arguments.readAllFolders)
+        page.readAllFolders = true;
+    if (!arguments.card.isEmpty()) {
+        page.cardFolder = withSlash(QDir::toNativeSeparators(arguments.card));
+    } else {
+        page.firstDetection = false; // the volume is given: no search
+        page.detectCard();
+        if (page.cardState != CardState::Found)
+            return failedExitCode;
+    }
+    return page.importFiles() ? 0 : failedExitCode;
+}
+
+} // namespace zolen

@@ -1,0 +1,81 @@
+// workbook: a month of the store read into the report tables, its sheets
+// written and saved as an .xls file, printing the activity log.
+#include "CommandContext.h"
+
+#include "program/StoreFolders.h"
+#include "program/ActivityLog.h"
+#include "import/StoreMonths.h"
+#include "reports/MonthWorkbook.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace zolen {
+
+namespace {
+
+struct WorkbookArguments {
+    QString month;   // store key such as 2015\03; empty for the newest month
+    QString output;
+};
+
+WorkbookArguments parseWorkbookArguments(const QStringList &arguments)
+{
+    WorkbookArguments parsed;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument != QLatin1String("--month") && argument != QLatin1String("--output"))
+            throw UsageError(QStringLiteral("workbook: unknown argument ") + argument);
+        if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
+            throw UsageError(argument + QStringLiteral(" needs a value"));
+        const QString value = arguments.at(++i);
+        if (argument == QLatin1String("--output")) {
+            parsed.output = value;
+            continue;
+        }
+        static const QRegularExpression yearMonth(QStringLiteral("^(\\d{4})-(\\d{2})$"));
+        const QRegularExpressionMatch match = yearMonth.match(value);
+        if (!match.hasMatch())
+            throw UsageError(QStringLiteral("--month wants YYYY-MM, not ") + value);
+        parsed.month = match.captured(1) + QLatin1Char('\\') + match.captured(2);
+    }
+    if (parsed.output.isEmpty())
+        throw UsageError(QStringLiteral("workbook wants --output FILE.xls"));
+    return parsed;
+}
+
+// The month folder of the store for a key, or the newest month's for none.
+QString monthFolderOf(const QString &key)
+{
+    StoreMonths months;
+    months.scan(storeRootFolder());
+    const QStringList keys = months.keysNewestFirst();
+    if (keys.isEmpty())
+        throw Error(QStringLiteral("the store holds no month: ") + storeRootFolder());
+    const QString wanted = key.isEmpty() ? keys.first() : key;
+    if (!keys.contains(wanted))
+        throw Error(QStringLiteral("the store holds no month ") + wanted);
+    return months.monthAt(months.indexOfKey(wanted)).monthPath;
+}
+
+} // namespace
+
+int runWorkbookCommand(const CommandContext &context)
+{
+    const WorkbookArguments arguments = parseWorkbookArguments(context.arguments);
+    const QString output = QFileInfo(arguments.output).absoluteFilePath();
+    const QString folder = monthFolderOf(arguments.month);
+    ReportTables tables;
+    Workbook book;
+    if (!buildMonthWorkbook(tables, book, folder))
+        return failedExitCode;
+    try {
+        saveWorkbook(book, output);
+    } catch (const Error &error) {
+        logError(error.message());
+        return failedExitCode;
+    }
+    return 0;
+}
+
+} // namespace zolen

@@ -1,0 +1,151 @@
+#include "CardImport.h"
+
+#include "text/ProgramFolder.h"
+#include "program/RegisterModels.h"
+#include "program/Options.h"
+#include "program/StoreFolders.h"
+#include "program/ActivityLog.h"
+#include "text/TextHelpers.h"
+#include "text/FileList.h"
+#include "CsvCardImport.h"
+#include "ImportRun.h"
+#include "TextCardImport.h"
+#include "XlsCardImport.h"
+#include "Volumes.h"
+#include "text/Translate.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zolen {
+
+namespace {
+
+void callHook(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
+void runFamilyImport(ImportRun &run)
+{
+    switch (currentModel) {
+    case 4: case 6: importFromCsvCard(run); break;
+    case 5: case 7: importFromXlsCard(run); break;
+    default: importFromTextCard(run); break;
+    }
+}
+
+} // namespace
+
+QString findCardFolder(const QString &drive)
+{
+    if (drive.isEmpty())
+        return {};
+    if (QDir::fromNativeSeparators(cardFolderOfModel()).remove(QLatin1Char('/')).isEmpty())
+        return QFileInfo(drive).isDir() ? withSlash(drive) : QString(); // a forced "\": the volume itself
+    QString path = QDir::fromNativeSeparators(pathOnVolume(drive, cardFolderOfModel()));
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(cut + 1);
+    if (cut < 0 || name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
+        return {};
+    // The search matches every folder of the path without regard to letter case.
+    FileList found;
+    found.addMatching(path.left(cut + 1), name, false, withFolders | withHidden);
+    for (int i = 0; i < found.count(); ++i)
+        if (QFileInfo(found.pathAt(i)).isDir())
+            return withSlash(found.pathAt(i));
+    return {};
+}
+
+void CardImport::prepare(const QString &storedDrive)
+{
+    firstDetection = true;
+    readAllFolders = options.readAllFolders;
+    drive = storedDrive;
+}
+
+void CardImport::detectCard()
+{
+    warningShown = false;
+    if (drive.isEmpty() && firstDetection) {
+        firstDetection = false;
+        searchCard();
+        return;
+    }
+    const QString found = findCardFolder(drive);
+    cardFolder = found.isEmpty() ? pathOnVolume(drive, cardFolderOfModel()) : found;
+    if (!found.isEmpty()) {
+        cardState = CardState::Found;
+        logLine(fillFormat(translate("Zolen a trouvé la carte flash sur %s"), {drive}));
+        if (options.autoImport) {
+            callHook(onImportRequest);
+        } else {
+            logLine(translate("Cliquez sur \"Lire les fichiers de la carte flash\"."));
+            logLine(translate("Ou continuez sans lire la carte flash."));
+        }
+        return;
+    }
+    cardState = CardState::NotFound;
+    logLine(translate("ERREUR") + QStringLiteral(" !"));
+    if (!drive.isEmpty())
+        logLine(fillFormat(translate("Zolen n'a pas trouvé la carte flash sur \"%s\\\"."), {drive}));
+    else
+        logLine(translate("Zolen n'a pas trouvé de carte flash sur l'ordinateur."));
+    warningShown = true;
+    logLine(QString());
+}
+
+void CardImport::searchCard()
+{
+    warningShown = false;
+    QString chosen;
+    for (const Volume &volume : availableVolumes())
+        if (volume.searched && !findCardFolder(volume.root).isEmpty()) {
+            chosen = volume.root;
+            break;
+        }
+    drive = chosen;
+    callHook(onDetectRequest);
+}
+
+bool CardImport::importFiles()
+{
+    if (importing) {
+        logLine(QStringLiteral(" - ") + translate("Une importation est déjà en cours"));
+        return false;
+    }
+    importing = true;
+    warningShown = false;
+    copiedCount = 0;
+    logLine(translate("Copie des fichiers de la carte flash..."));
+    ImportRun run;
+    run.cardFolder = cardFolder;
+    run.readAllFolders = readAllFolders;
+    bool ended = true;
+    try {
+        runFamilyImport(run);
+    } catch (const Error &error) {
+        logError(error.message());
+        ended = false;
+    } catch (const std::exception &error) {
+        logError(QString::fromLocal8Bit(error.what()));
+        ended = false;
+    }
+    copiedCount = run.copiedCount;
+    if (ended) {
+        if (copiedCount > 0)
+            logLine(QStringLiteral(" - ") + fillFormat(translate("%d fichiers ont été copiés"), {copiedCount}));
+        else
+            logLine(QStringLiteral(" - ") + translate("Il n'y a pas de nouveaux fichiers"));
+    }
+    journalListUpToDate = false;
+    importing = false;
+    if (ended)
+        callHook(onDone);
+    return ended;
+}
+
+} // namespace zolen

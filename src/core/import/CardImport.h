@@ -1,0 +1,48 @@
+#pragma once
+// The import page without its widgets: finds the card on a volume, tells the
+// log what it found, and runs the import of the current register family.
+// Where the page posts itself a window message, this object calls a hook.
+#include <QString>
+#include <functional>
+
+namespace zolen {
+
+enum class CardState { Start, Found, NotFound };
+
+class CardImport {
+public:
+    // The page's "post 1046": detect again (the drive choice has changed).
+    std::function<void()> onDetectRequest;
+    // "post 1047": the card was found and the import starts by itself.
+    std::function<void()> onImportRequest;
+    // "post 1041": an import run ended without an error.
+    std::function<void()> onDone;
+
+    QString drive;           // the chosen volume; empty when none is chosen
+    QString cardFolder;      // Drive + cardFolderOfModel, as found on the volume
+    int copiedCount = 0;
+    bool readAllFolders = false;    // "Forcer la relecture de tous les répertoires"
+    bool firstDetection = true;
+    bool warningShown = false;    // the log shows its warning colour
+    CardState cardState = CardState::Start;
+
+    // Start state: the stored drive, the re-read choice from the options.
+    void prepare(const QString &storedDrive);
+    void detectCard();
+    // Chooses the first volume (the system one excepted) that holds the card
+    // and asks for a detection; with none, chooses no volume.
+    void searchCard();
+    // One import run. False when refused (a run is already going on) or when
+    // the run stopped on an error (logged).
+    bool importFiles();
+    bool isImporting() const { return importing; }
+
+private:
+    bool importing = false;
+};
+
+// drive + cardFolderOfModel as it exists on the volume, each folder of cardFolderOfModel
+// matched without regard to letter case; empty when it does not exist.
+QString findCardFolder(const QString &drive);
+
+} // namespace zolen

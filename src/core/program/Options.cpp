@@ -1,0 +1,52 @@
+#include "Options.h"
+
+#include "settings/IniFile.h"
+
+namespace zolen {
+
+Options options;
+bool journalListUpToDate = false;
+
+namespace {
+
+const QString forcedDirKey = QStringLiteral("FORCEDDIR");
+
+} // namespace
+
+const QList<OptionFlag> &optionFlags()
+{
+    static const QList<OptionFlag> flags = {
+        {&Options::allLines, QStringLiteral("ALLLINES"), false},
+        {&Options::showZeros, QStringLiteral("SHOWZERO"), false},
+        {&Options::functions, QStringLiteral("use001"), true},
+        {&Options::transactions, QStringLiteral("use002"), true},
+        {&Options::pluItems, QStringLiteral("use004"), true},
+        {&Options::departments, QStringLiteral("use005"), true},
+        {&Options::groups, QStringLiteral("use006"), true},
+        {&Options::hourly, QStringLiteral("use009"), true},
+        {&Options::cashiers, QStringLiteral("use011"), true},
+        {&Options::eanItems, QStringLiteral("use016"), true},
+        {&Options::journals, QStringLiteral("use048"), true},
+        {&Options::autoImport, QStringLiteral("autoImport"), true},
+        {&Options::readAllFolders, QStringLiteral("AlwaysReadAllDirs"), true},
+        {&Options::includeXReports, QStringLiteral("IncludeX"), false},
+    };
+    return flags;
+}
+
+void loadOptions()
+{
+    for (const OptionFlag &option : optionFlags())
+        options.*option.flag = readSettingBool(option.key, option.defaultValue);
+    options.forcedCardFolder = readSettingText(forcedDirKey, QString());
+    journalListUpToDate = false;
+}
+
+void saveOptions()
+{
+    for (const OptionFlag &option : optionFlags())
+        writeSettingBool(option.key, options.*option.flag);
+    writeSettingText(forcedDirKey, options.forcedCardFolder);
+}
+
+} // namespace zolen

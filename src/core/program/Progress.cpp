@@ -1,0 +1,34 @@
+#include "Progress.h"
+
+namespace zolen {
+
+namespace {
+
+ProgressSink *progressSink = nullptr;
+
+} // namespace
+
+void setProgressSink(ProgressSink *sink)
+{
+    progressSink = sink;
+}
+
+void startProgress(ProgressBar bar, const QString &caption, int maximum)
+{
+    if (progressSink)
+        progressSink->startProgress(bar, caption, maximum);
+}
+
+void setProgressPosition(ProgressBar bar, int position)
+{
+    if (progressSink)
+        progressSink->setProgressPosition(bar, position);
+}
+
+void endProgress(ProgressBar bar)
+{
+    if (progressSink)
+        progressSink->endProgress(bar);
+}
+
+} // namespace zolen

@@ -1,0 +1,124 @@
+#include "RegisterModels.h"
+
+#include "settings/IniFile.h"
+#include "text/TextHelpers.h"
+
+#include <QVarLengthArray>
+
+namespace zolen {
+
+int currentModel = 0;
+
+const QStringList modelNames = {
+    QStringLiteral("QT-6000"),
+    QStringLiteral("QT-6100"),
+    QStringLiteral("QT-6600"),
+    QStringLiteral("S3000/S400/C3500/C450-M/S"),
+    QStringLiteral("VR1/2/70-00 (belge no FDM)"),
+    QStringLiteral("SE-S100"),
+    QStringLiteral("VR Android"),
+};
+
+namespace {
+
+const QString currentModelKey = QStringLiteral("CURCAI");
+
+} // namespace
+
+QString modelName(int model)
+{
+    return model >= 1 && model <= modelNames.size() ? modelNames[model - 1] : QString();
+}
+
+ModelFamily modelFamily(int model)
+{
+    switch (model) {
+    case 4:
+    case 6:
+        return ModelFamily::CsvFiles;
+    case 5:
+    case 7:
+        return ModelFamily::SpreadsheetFiles;
+    default:
+        return ModelFamily::TextFiles;
+    }
+}
+
+QString reportMaskOf(int model)
+{
+    switch (modelFamily(model)) {
+    case ModelFamily::CsvFiles:
+        return QStringLiteral("Z*.CSV");
+    case ModelFamily::SpreadsheetFiles:
+        return QStringLiteral("XZ*.CSV");
+    default:
+        return QStringLiteral("Z*.TXT");
+    }
+}
+
+QString journalMaskOf(int model)
+{
+    return modelFamily(model) == ModelFamily::SpreadsheetFiles ? QStringLiteral("J*.TXT")
+                                                                : QStringLiteral("EJ*.TXT");
+}
+
+void loadCurrentModel()
+{
+    currentModel = readSettingInt(currentModelKey, 0);
+}
+
+void saveCurrentModel()
+{
+    writeSettingInt(currentModelKey, currentModel);
+}
+
+// The separator's first character is found by the fast single-character search:
+// the general substring search costs more than the splitting itself on report files.
+namespace {
+qsizetype findSeparator(QStringView line, QStringView separator, qsizetype from)
+{
+    for (qsizetype at = line.indexOf(separator.front(), from); at >= 0;
+         at = line.indexOf(separator.front(), at + 1)) {
+        if (line.sliced(at).startsWith(separator))
+            return at;
+    }
+    return -1;
+}
+} // namespace
+
+void splitCsvFields(QStringView line, QStringView *fields, int count)
+{
+    const bool quoted = modelFamily(currentModel) == ModelFamily::CsvFiles;
+    const QStringView separator = quoted ? QStringView(u"\",\"") : QStringView(u",");
+    const QChar quote = QLatin1Char('"');
+    qsizetype start = 0;
+    for (int n = 0; n < count; ++n) {
+        QStringView field;
+        if (start <= line.size()) {
+            const qsizetype at = findSeparator(line, separator, start);
+            field = line.mid(start, at < 0 ? line.size() - start : at - start);
+            start = at < 0 ? line.size() + 1 : at + separator.size();
+        }
+        field = trimControls(field);
+        if (quoted) {
+            if (field.size() > 1 && field.front() == quote)
+                field = field.sliced(1);
+            if (field.size() > 1 && field.back() == quote)
+                field.chop(1);
+        } else if (field.size() > 2 && field.front() == quote) {
+            field = field.sliced(1, field.size() - 2);
+        }
+        fields[n] = trimControls(field);
+    }
+}
+
+QString csvField(const QString &line, int n)
+{
+    if (n < 1)
+        return QString();
+    QVarLengthArray<QStringView, 8> fields(n);
+    splitCsvFields(line, fields.data(), n);
+    return fields[n - 1].toString();
+}
+
+} // namespace zolen

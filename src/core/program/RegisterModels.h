@@ -1,0 +1,34 @@
+#pragma once
+// The register models (1 to 7) and the field rule of their files.
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace zolen {
+
+// 1 to 7, 0 while none is chosen (settings key "CURCAI").
+extern int currentModel;
+// Display names, indexed by model - 1.
+extern const QStringList modelNames;
+// The display name, empty outside 1 to 7.
+QString modelName(int model);
+
+enum class ModelFamily { TextFiles, CsvFiles, SpreadsheetFiles };
+// Models 4 and 6 write CSV files, 5 and 7 spreadsheets, the others text files.
+ModelFamily modelFamily(int model);
+// The store's masks: report files in a month folder, journal files in the root.
+QString reportMaskOf(int model);
+QString journalMaskOf(int model);
+
+// currentModel from "CURCAI" (0 when missing), and written back to it.
+void loadCurrentModel();
+void saveCurrentModel();
+
+// Field n (from 1) of a register file line: quoted CSV fields for models 4
+// and 6, plain comma-separated fields otherwise; "" beyond the last field.
+QString csvField(const QString &line, int n);
+// Fields 1 to count of a line as csvField gives them, as views into the line, in
+// one pass: the report tables read every line of a month this way.
+void splitCsvFields(QStringView line, QStringView *fields, int count);
+
+} // namespace zolen

@@ -1,0 +1,26 @@
+#pragma once
+// The cashier report: count and amount per (cashier, item) pair and per day.
+#include "ReportTable.h"
+
+namespace zolen {
+
+class CashierTable : public DayTable {
+public:
+    KeyedList monthItems;  // item key -> the same text, every item of the month
+
+    CashierTable() : DayTable(2) {}
+
+    // The pair key is the cashier key followed directly by the item key.
+    double quantityOn(int day, const QString &pairKey);
+    double amountOn(int day, const QString &pairKey);
+
+    void parseLine(const QString &line, ReportFile &file) override;
+    void clear() override;
+    void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
+
+private:
+    enum Measure { QuantityOf, AmountOf };
+    RowKeys cashierKeys, itemKeys, pairKeys;
+};
+
+} // namespace zolen

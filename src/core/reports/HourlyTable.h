@@ -1,0 +1,22 @@
+#pragma once
+// The hourly report: net and gross counts and amounts per time slot and per day.
+#include "ReportTable.h"
+
+namespace zolen {
+
+class HourlyTable : public DayTable {
+public:
+    HourlyTable() : DayTable(4) {}
+
+    // kind 1 net amount, 2 net count, 3 gross amount, 4 gross count; 0 otherwise.
+    double hourValue(int kind, int day, const QString &key);
+
+    void parseLine(const QString &line, ReportFile &file) override;
+    void clear() override;
+    void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
+
+private:
+    RowKeys rowKeys;
+};
+
+} // namespace zolen

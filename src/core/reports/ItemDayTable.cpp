@@ -1,0 +1,103 @@
+#include "ItemDayTable.h"
+#include "program/RegisterModels.h"
+#include "program/Options.h"
+#include "text/Translate.h"
+
+namespace zolen {
+
+namespace {
+
+// Text registers close the data of a two-column report with "S", "F", "f" or "s" in quotes.
+bool isEndMarker(const QString &line)
+{
+    if (line.size() < 3 || line[0] != u'"' || line[2] != u'"')
+        return false;
+    const QChar c = line[1];
+    return c == u'S' || c == u'F' || c == u'f' || c == u's';
+}
+
+} // namespace
+
+double ItemDayTable::quantityOn(int day, const QString &key)
+{
+    return days.sumOnDay(day, rowKeys.find(key), QuantityOf);
+}
+
+double ItemDayTable::amountOn(int day, const QString &key)
+{
+    return days.sumOnDay(day, rowKeys.find(key), AmountOf);
+}
+
+void ItemDayTable::parseLine(const QString &line, ReportFile &file)
+{
+    const int slot = days.daySlot(currentDay);
+    // Fields of key, designation, count and amount, from 1.
+    int key = 1, designation = 2, count = 3, amount = 4;
+    switch (currentModel) {
+    case 4: case 6:
+        break;
+    case 5: case 7:
+        designation = 1, count = 2, amount = 3;
+        break;
+    default:
+        if (isEndMarker(line))
+            throw EndOfReport(QString());
+        if (countFields(line, ",") != file.fieldCount)
+            throw ColumnCountError(
+                fillFormat(translate("Nb. colonnes <> %d (CF XZ ?)"), {file.fieldCount}));
+        break;
+    }
+    QStringView fields[4];
+    splitCsvFields(line, fields, 4);
+    const double quantity = amountTextToFloat(fields[count - 1]);
+    const double sum = amountTextToFloat(fields[amount - 1]);
+    if (quantity + sum == 0 && !options.allLines)
+        return;
+    const int id = rowKeys.storeLabel(rowLabels, fields[key - 1], fields[designation - 1]);
+    days.add(slot, id, QuantityOf, quantity);
+    days.add(slot, id, AmountOf, sum);
+}
+
+void ItemDayTable::clear()
+{
+    DayTable::clear();
+    rowKeys.clear();
+}
+
+void ItemDayTable::writeSheet(Workbook &book, const QString &caption, int first, int last)
+{
+    const int dayCount = last - first + 1;
+    const int n = rowLabels.count();
+    if (dayCount < 1 || n == 0)
+        return;
+    const bool idColumn = currentModel != 5 && currentModel != 7;
+    SheetWriter cells(book, caption, dayCount + 4, 2 * n + 8);
+    const std::vector<int> columnSlots = days.slotsOfDays(first, last);
+    const struct {
+        int header;
+        QString title;
+        Measure measure;
+    } blocks[] = {{3, u"Euro"_qs, AmountOf}, {n + 6, translate("Quantité/No"), QuantityOf}};
+    for (const auto &block : blocks) {
+        const int h = block.header;
+        cells.put(0, h - 1, block.title);
+        if (idColumn)
+            cells.put(0, h, u"ID"_qs);
+        cells.put(1, h, translate("DESIGNATION"));
+        cells.put(2, h, translate("TOTAL"));
+        cells.putDays(h, first, last);
+        for (int i = 0; i < n; ++i) {
+            const QString key = rowLabels.keyAt(i, QString());
+            const int row = h + 1 + i;
+            const int id = rowKeys.idAt(i);
+            if (idColumn)
+                cells.put(0, row, key);
+            cells.put(1, row, rowLabels.valueAt(i, QString()));
+            cells.putFigures(row, first, last,
+                             [&](int day) { return days.sumInSlot(columnSlots[day - first], id, block.measure); });
+        }
+    }
+    cells.putCaption();
+}
+
+} // namespace zolen

@@ -1,0 +1,24 @@
+#pragma once
+// Two-column reports (functions, transactions, PLU, departments, groups, EAN):
+// count and amount per item and per day.
+#include "ReportTable.h"
+
+namespace zolen {
+
+class ItemDayTable : public DayTable {
+public:
+    ItemDayTable() : DayTable(2) {}
+
+    double quantityOn(int day, const QString &key);
+    double amountOn(int day, const QString &key);
+
+    void parseLine(const QString &line, ReportFile &file) override;
+    void clear() override;
+    void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
+
+private:
+    enum Measure { QuantityOf, AmountOf };
+    RowKeys rowKeys;
+};
+
+} // namespace zolen

@@ -1,0 +1,93 @@
+#include "MonthWorkbook.h"
+#include "program/RegisterModels.h"
+#include "program/Options.h"
+#include "program/ActivityLog.h"
+#include "program/Progress.h"
+#include "text/FileList.h"
+#include "text/Translate.h"
+
+namespace zolen {
+
+namespace {
+
+// Sheet captions become capitals by the ASCII rule: accented letters keep their case.
+QString toAsciiUpper(QString text)
+{
+    for (QChar &c : text)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+void readMonth(ReportTables &tables, const QString &monthFolder)
+{
+    ReportFile file;
+    FileList files;
+    startProgress(ProgressBar::Files, QString(), 0);
+    ProgressScope shown(ProgressBar::Files);
+    tables.clearTables();
+    files.addMatching(monthFolder, reportMaskOf(currentModel), false, plainFiles);
+    if (files.count() == 0)
+        return;
+    startProgress(ProgressBar::Files, QString(), files.count());
+    for (int i = 0; i < files.count(); ++i) {
+        setProgressPosition(ProgressBar::Files, i + 1);
+        letWindowBreathe();
+        file.load(files.pathAt(i));
+        switch (file.reportNumber) {
+        case 3: case 10: case 20:
+            break;
+        default:
+            if (ReportTable *table = tables.tableOf(file.reportNumber))
+                table->readFile(file);
+            else
+                logFormatted("Invalid File Id (%d)-%s", {file.reportNumber, file.fileName});
+            break;
+        }
+    }
+    logFormatted(" - " + translate("Zolen a trouvé des données du %s au %s"),
+           {dateToShortText(tables.firstDay()), dateToShortText(tables.lastDay())});
+}
+
+void writeSheets(ReportTables &tables, Workbook &book)
+{
+    const int first = tables.firstDay();
+    const int last = tables.lastDay();
+    const struct {
+        const bool &enabled;
+        ReportTable &table;
+        QString caption;
+    } sheets[] = {
+        {options.functions, tables.functions, translate("FONCTIONS")},
+        {options.transactions, tables.transactions, translate("TRANSACTIONS")},
+        {options.pluItems, tables.pluItems, translate("ARTICLES PLU")},
+        {options.departments, tables.departments, translate("DEPARTEMENTS")},
+        {options.groups, tables.groups, translate("GROUPES")},
+        {options.hourly, tables.hours, translate("HORAIRE")},
+        {options.cashiers, tables.cashiers, translate("CAISSIERS")},
+        {options.eanItems, tables.eanItems, translate("ARTICLES EAN")},
+    };
+    for (const auto &sheet : sheets)
+        if (sheet.enabled)
+            sheet.table.writeSheet(book, toAsciiUpper(sheet.caption), first, last);
+}
+
+bool buildMonthWorkbook(ReportTables &tables, Workbook &book, const QString &monthFolder)
+{
+    clearBook(book);
+    logLine(translate("Importation des fichiers dans Excel") + "...");
+    try {
+        readMonth(tables, monthFolder);
+        writeSheets(tables, book);
+        return true;
+    } catch (const Error &error) {
+        logError(error.message());
+    } catch (const std::exception &error) {
+        logError(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+} // namespace zolen

@@ -1,0 +1,94 @@
+#include "TextFiles.h"
+
+#include "TextHelpers.h"
+
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+#include <cstring>
+
+namespace zolen {
+
+namespace {
+const char *const codePage = "windows-1252";
+}
+
+namespace {
+
+// A single-byte code page: every byte is one character, so each byte's character
+// is taken from the codec once and whole files are decoded through the table.
+const std::array<char16_t, 256> &ansiCharacters()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString one = QStringDecoder(codePage)(QByteArrayView(&byte, 1));
+            table[b] = one.size() == 1 ? one[0].unicode() : char16_t(0xFFFD);
+        }
+        return table;
+    }();
+    return characters;
+}
+
+} // namespace
+
+QString ansiToText(QByteArrayView bytes)
+{
+    const std::array<char16_t, 256> &characters = ansiCharacters();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes)
+        *out++ = characters[static_cast<unsigned char>(byte)];
+    return text;
+}
+
+// Split on the bytes and decoded line by line: report files are read whole at every
+// workbook build, and one pass spares the copy of the whole text.
+QStringList ansiToLines(QByteArrayView bytes)
+{
+    QStringList lines;
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    while (start < size) {
+        // The next LF by the fast byte search, then a CR only before it.
+        const char *from = data + start;
+        const char *lf = static_cast<const char *>(std::memchr(from, '\n', size_t(size - start)));
+        const char *lineEnd = lf ? lf : data + size;
+        const char *cr = static_cast<const char *>(std::memchr(from, '\r', size_t(lineEnd - from)));
+        if (cr)
+            lineEnd = cr;
+        lines.append(ansiToText(QByteArrayView(from, lineEnd - from)));
+        start = lineEnd - data + (cr && cr + 1 == lf ? 2 : 1);
+    }
+    return lines;
+}
+
+QByteArray textToAnsi(const QString &text)
+{
+    QStringEncoder encoder(codePage);
+    QByteArray bytes = encoder(text);
+    if (!encoder.hasError())
+        return bytes;
+    bytes.clear();
+    for (const QChar c : text) {
+        QStringEncoder single(codePage);
+        const QByteArray one = single(QStringView(&c, 1));
+        bytes += single.hasError() || one.size() != 1 ? QByteArray("?") : one;
+    }
+    return bytes;
+}
+
+// Unbuffered, because a buffered QSaveFile ignores a failing final flush and
+// commits a truncated file; without commit the old file stays as it was.
+void saveFileAtomically(const QString &file, const QByteArray &bytes)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size()
+        || !out.commit())
+        throw Error(QStringLiteral("Unable to write to ") + file);
+}
+
+} // namespace zolen

@@ -1,0 +1,25 @@
+#pragma once
+// The file boundary: every text file is Windows-1252 on disk, and every file the
+// program writes replaces its target atomically, so a failure never leaves half a file.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace zolen {
+
+// Windows-1252 bytes to text.
+QString ansiToText(QByteArrayView bytes);
+// Windows-1252 bytes as lines: CR LF, LF or a lone CR ends a line; a last line without
+// an ending counts, an empty tail does not.
+QStringList ansiToLines(QByteArrayView bytes);
+// Text to Windows-1252 bytes; characters outside the code page become "?", as the
+// platform's own conversion does.
+QByteArray textToAnsi(const QString &text);
+
+// Writes the bytes to a temporary file beside the target and renames it over the
+// target. Raises Error "Unable to write to <file>" and leaves the target untouched
+// when anything fails.
+void saveFileAtomically(const QString &file, const QByteArray &bytes);
+
+} // namespace zolen

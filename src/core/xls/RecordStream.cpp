@@ -1,0 +1,98 @@
+#include "RecordStream.h"
+
+#include "text/TextHelpers.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace zolen {
+
+RecordStream::RecordStream(qsizetype expectedBytes)
+{
+    buffer.reserve(expectedBytes);
+}
+
+void RecordStream::beginRecord(quint16 type)
+{
+    recordStart = used;
+    u16(type);
+    u16(0); // the length, filled in by endRecord
+}
+
+void RecordStream::endRecord()
+{
+    const qsizetype length = recordDataSize();
+    if (recordStart < 0 || length > maxRecordData)
+        throw Error(fillFormat(QStringLiteral("BIFF record of %d bytes"), {length}));
+    qToLittleEndian<quint16>(static_cast<quint16>(length), buffer.data() + recordStart + 2);
+    recordStart = -1;
+}
+
+char *RecordStream::grow(qsizetype count)
+{
+    const qsizetype at = used;
+    if (buffer.size() < at + count)
+        buffer.resize(std::max<qsizetype>(2 * (at + count), 4096));
+    used = at + count;
+    return buffer.data() + at;
+}
+
+void RecordStream::u16(quint16 value)
+{
+    qToLittleEndian(value, grow(2));
+}
+
+void RecordStream::u32(quint32 value)
+{
+    qToLittleEndian(value, grow(4));
+}
+
+void RecordStream::f64(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian(bits, grow(8));
+}
+
+void RecordStream::characters(QStringView text, bool wide)
+{
+    char *out = grow(text.size() * (wide ? 2 : 1));
+    for (QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (wide) {
+            qToLittleEndian<quint16>(unit, out);
+            out += 2;
+        } else {
+            *out++ = static_cast<char>(unit);
+        }
+    }
+}
+
+void RecordStream::shortString(QStringView text)
+{
+    const bool wide = needsWideCharacters(text);
+    u8(static_cast<quint8>(text.size()));
+    u8(wide ? 1 : 0);
+    characters(text, wide);
+}
+
+void RecordStream::patchU16(qsizetype offset, quint16 value)
+{
+    qToLittleEndian(value, buffer.data() + offset);
+}
+
+void RecordStream::patchU32(qsizetype offset, quint32 value)
+{
+    qToLittleEndian(value, buffer.data() + offset);
+}
+
+bool needsWideCharacters(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            return true;
+    return false;
+}
+
+} // namespace zolen

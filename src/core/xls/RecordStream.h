@@ -1,0 +1,54 @@
+#pragma once
+// BIFF8 record stream: records are appended to a growing buffer, little-endian, each
+// header's length filled in when the record ends.
+#include <QByteArray>
+#include <QStringView>
+#include <QtGlobal>
+#include <cstring>
+
+namespace zolen {
+
+// The largest record body BIFF8 allows; longer data goes on in CONTINUE records.
+constexpr qsizetype maxRecordData = 8224;
+
+class RecordStream {
+public:
+    explicit RecordStream(qsizetype expectedBytes = 0);
+
+    void beginRecord(quint16 type);
+    // Raises Error when the body outgrew maxRecordData (a writer fault, never user data).
+    void endRecord();
+    // Bytes of the current record's body.
+    qsizetype recordDataSize() const { return used - recordStart - 4; }
+    // Offset of the current record's header in the stream.
+    qsizetype recordOffset() const { return recordStart; }
+
+    void u8(quint8 value) { *grow(1) = static_cast<char>(value); }
+    void u16(quint16 value);
+    void u32(quint32 value);
+    void f64(double value);
+    void zeros(qsizetype count) { std::memset(grow(count), 0, count); }
+    // UTF-16 code units, one byte each ("compressed", only when every unit fits) or two.
+    void characters(QStringView text, bool wide);
+    // A ShortXLUnicodeString: 8-bit length, flags, characters (sheet and font names).
+    void shortString(QStringView text);
+
+    void patchU16(qsizetype offset, quint16 value);
+    void patchU32(qsizetype offset, quint32 value);
+    qsizetype size() const { return used; }
+    QByteArray bytes() const { return buffer.first(used); }
+
+private:
+    // Room for count more bytes at the end; the pointer is valid until the next growth.
+    char *grow(qsizetype count);
+
+    // Grown in doubling steps ahead of use: resizing at every field cost more than the fields.
+    QByteArray buffer;
+    qsizetype used = 0;
+    qsizetype recordStart = -1;
+};
+
+// True when a character above U+00FF asks for the UTF-16 form.
+bool needsWideCharacters(QStringView text);
+
+} // namespace zolen

@@ -1,0 +1,114 @@
+#include "XlsReader.h"
+
+#include "text/TextHelpers.h"
+#include "text/Translate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <freexl.h>
+
+namespace zolen {
+
+namespace {
+
+// Closes the FreeXL handle on every path; texts it returned die with it.
+class FreeXlFile {
+public:
+    explicit FreeXlFile(const QString &path)
+    {
+        status = freexl_open(QFile::encodeName(path).constData(), &handle);
+    }
+    ~FreeXlFile()
+    {
+        if (handle)
+            freexl_close(handle);
+    }
+    FreeXlFile(const FreeXlFile &) = delete;
+    FreeXlFile &operator=(const FreeXlFile &) = delete;
+
+    // FreeXL may report success and still give no handle when the workbook part is broken.
+    bool isOpen() const { return status == FREEXL_OK && handle; }
+    int error() const { return status == FREEXL_OK ? FREEXL_NULL_HANDLE : status; }
+
+    const void *handle = nullptr;
+    int status = FREEXL_OK;
+};
+
+Error unreadable(const QString &path, int error)
+{
+    return Error(fillFormat(translate("Le fichier %s n'est pas un classeur Excel lisible (erreur FreeXL %d)."),
+                            {QDir::toNativeSeparators(path), error}));
+}
+
+// The text a spreadsheet shows for a cell: numbers in the general format of the locale,
+// dates and times as FreeXL gives them (ISO), texts as they are.
+QString cellText(const FreeXL_CellValue &value)
+{
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+        return generalFloatText(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return generalFloatText(value.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return QString::fromUtf8(value.value.text_value);
+    default:
+        return QString();
+    }
+}
+
+void readSheets(const QString &path, const void *handle, Workbook &loaded)
+{
+    unsigned int sheetCount = 0;
+    int status = freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount);
+    if (status != FREEXL_OK)
+        throw unreadable(path, status);
+    for (unsigned int index = 0; index < sheetCount; ++index) {
+        const char *name = nullptr;
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        status = freexl_get_worksheet_name(handle, static_cast<unsigned short>(index), &name);
+        if (status == FREEXL_OK)
+            status = freexl_select_active_worksheet(handle, static_cast<unsigned short>(index));
+        if (status == FREEXL_OK)
+            status = freexl_worksheet_dimensions(handle, &rows, &columns);
+        if (status != FREEXL_OK)
+            throw unreadable(path, status);
+        WorkbookSheet &sheet = appendSheet(loaded, QString::fromUtf8(name));
+        reserveCells(sheet, columns, static_cast<int>(rows));
+        for (unsigned int row = 0; row < rows; ++row) {
+            for (unsigned short column = 0; column < columns; ++column) {
+                FreeXL_CellValue value;
+                status = freexl_get_cell_value(handle, row, column, &value);
+                if (status != FREEXL_OK)
+                    throw unreadable(path, status);
+                const QString text = cellText(value);
+                if (!text.isEmpty())
+                    setCellRecord(sheet, column, static_cast<int>(row), CellRecord{text, CellStyle()});
+            }
+        }
+    }
+}
+
+} // namespace
+
+void loadWorkbook(Workbook &book, const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw Error(fillFormat(QStringLiteral("Invalid file %s name"), {path}));
+    FreeXlFile file(path);
+    if (!file.isOpen())
+        throw unreadable(path, file.error());
+    // Read into a book of its own so that a failure leaves the target as it was.
+    Workbook loaded;
+    beginBookUpdate(loaded);
+    readSheets(path, file.handle, loaded);
+    endBookUpdate(loaded);
+    book.replaceSheets(loaded);
+}
+
+} // namespace zolen

@@ -1,0 +1,167 @@
+#include "WindowTexts.h"
+
+#include "text/TextHelpers.h"
+#include "localisation/Translator.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace zolen {
+
+namespace {
+
+const char tagProperty[] = "tag";
+
+// Replaces the text with its translation; lookUp wants it without surrounding blanks.
+template <typename Getter, typename Setter>
+void translateText(Getter get, Setter set)
+{
+    const QString text = get();
+    const QString translated = translator.lookUp(trimControls(text));
+    if (translated != text)
+        set(translated);
+}
+
+bool isInMenu(const QAction *action)
+{
+    for (const QObject *user : action->associatedObjects()) {
+        if (qobject_cast<const QMenu *>(user) || qobject_cast<const QMenuBar *>(user))
+            return true;
+    }
+    return false;
+}
+
+bool isBoundToAction(const QAbstractButton *button)
+{
+    if (const auto *tool = qobject_cast<const QToolButton *>(button); tool && tool->defaultAction())
+        return true;
+    return button->property(buttonActionProperty).value<QObject *>() != nullptr;
+}
+
+void translateWidget(QWidget *widget)
+{
+    // QMenu is a window too, but its title is the text of its menu action.
+    if (widget->isWindow() && !qobject_cast<QMenu *>(widget)) {
+        translateText([&] { return widget->windowTitle(); },
+                      [&](const QString &t) { widget->setWindowTitle(t); });
+        return;
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        // Push and tool buttons, check boxes, and the items of a radio group.
+        const bool known = qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button)
+                           || qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
+        if (known && !isBoundToAction(button))
+            translateText([&] { return button->text(); }, [&](const QString &t) { button->setText(t); });
+        return;
+    }
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        translateText([&] { return label->text(); }, [&](const QString &t) { label->setText(t); });
+        return;
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        translateText([&] { return group->title(); }, [&](const QString &t) { group->setTitle(t); });
+        return;
+    }
+    if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        // The items of a check-list box (they show a check box); those of a plain
+        // list box stay as they are.
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem *item = list->item(i);
+            if (item->data(Qt::CheckStateRole).isValid())
+                translateText([&] { return item->text(); }, [&](const QString &t) { item->setText(t); });
+        }
+        return;
+    }
+    if (auto *tabWidget = qobject_cast<QTabWidget *>(widget)) {
+        for (int i = 0; i < tabWidget->count(); ++i)
+            translateText([&] { return tabWidget->tabText(i); },
+                          [&](const QString &t) { tabWidget->setTabText(i, t); });
+        return;
+    }
+    // The tab bar of a tab widget belongs to the widget (and to its tag).
+    if (auto *tabs = qobject_cast<QTabBar *>(widget); tabs && !qobject_cast<QTabWidget *>(tabs->parent())) {
+        for (int i = 0; i < tabs->count(); ++i)
+            translateText([&] { return tabs->tabText(i); }, [&](const QString &t) { tabs->setTabText(i, t); });
+    }
+}
+
+void translateAction(QAction *action)
+{
+    if (action->isSeparator() || (isInMenu(action) && action->text() == QStringLiteral("-")))
+        return;
+    translateText([&] { return action->text(); }, [&](const QString &t) { action->setText(t); });
+}
+
+// Children come in the order they were given their parent.
+void collectDescendants(QObject *parent, QList<QPointer<QObject>> &found)
+{
+    for (QObject *child : parent->children()) {
+        found.append(child);
+        collectDescendants(child, found);
+    }
+}
+
+void translateDescendants(QWidget *root)
+{
+    QList<QPointer<QObject>> components;
+    collectDescendants(root, components);
+    for (const QPointer<QObject> &component : components) {
+        if (component)
+            translateComponent(component);
+    }
+}
+
+} // namespace
+
+int componentTag(const QObject *component)
+{
+    return component->property(tagProperty).toInt();
+}
+
+void setComponentTag(QObject *component, int tag)
+{
+    component->setProperty(tagProperty, tag);
+}
+
+void translateComponent(QObject *component)
+{
+    if (componentTag(component) != untranslatedTag)
+        return;
+    try {
+        if (auto *widget = qobject_cast<QWidget *>(component))
+            translateWidget(widget);
+        else if (auto *action = qobject_cast<QAction *>(component))
+            translateAction(action);
+    } catch (...) {
+        // The component keeps its texts; the walk goes on.
+    }
+    setComponentTag(component, translatedTag);
+}
+
+void translateWindow(QWidget *form)
+{
+    if (!translator.active)
+        return;
+    translateComponent(form);
+    translateDescendants(form);
+}
+
+void translatePage(QWidget *frame)
+{
+    if (!translator.active)
+        return;
+    translateDescendants(frame);
+}
+
+} // namespace zolen

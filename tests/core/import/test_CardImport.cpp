@@ -1,0 +1,285 @@
+#include "CardFixtures.h"
+#include "TestSupport.h"
+
+#include "program/RegisterModels.h"
+#include "program/Options.h"
+#include "program/StoreFolders.h"
+#include "import/CardImport.h"
+#include "import/Volumes.h"
+#include "reports/MonthWorkbook.h"
+#include "xls/Workbook.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace zolen;
+
+using namespace cardFixtures;
+using testSupport::writeFile;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+namespace {
+
+// Four volumes: the system one and the second hold a card (folder names in
+// other letter cases), the first and the third do not, the fourth does.
+class CardImportTest : public ::testing::Test {
+protected:
+    ImportTestEnvironment env{4};
+    QTemporaryDir root;
+    QString system = root.filePath("system"), empty = root.filePath("usb"),
+            card = root.filePath("sdcard"), other = root.filePath("other");
+    FixedVolumes volumes{{{system, false}, {empty, true}, {card, true}, {other, true}}};
+    CardImport page;
+    int detections = 0, imports = 0, dones = 0;
+
+    void SetUp() override
+    {
+        QDir().mkpath(empty);
+        putCard(system);
+        putCard(card);
+        putCard(other);
+        setVolumeSource(&volumes);
+        page.onDetectRequest = [this] {
+            ++detections;
+            page.detectCard();
+        };
+        page.onImportRequest = [this] { ++imports; };
+        page.onDone = [this] { ++dones; };
+        page.prepare(QString());
+    }
+    void TearDown() override { setVolumeSource(nullptr); }
+
+    static void putCard(const QString &volume)
+    {
+        writeFile(volume + "/casio/Se3000/xz/2015/03/Z001_15.CSV", csvReport(1, QDate(2015, 3, 15), {}));
+        writeFile(volume + "/casio/Se3000/xz/EJ150315.TXT", journal({"VENTE"}));
+    }
+    // The log from its first line that contains text.
+    QStringList logFrom(const QString &text) const
+    {
+        const QStringList &log = env.logLines();
+        for (int i = 0; i < log.size(); ++i)
+            if (log[i].contains(text))
+                return log.mid(i);
+        return {};
+    }
+};
+
+TEST_F(CardImportTest, FoundOnTheChosenVolumeWithFoldersInAnyCase)
+{
+    page.drive = card;
+    page.detectCard();
+    EXPECT_EQ(page.cardState, CardState::Found);
+    EXPECT_FALSE(page.warningShown);
+    EXPECT_EQ(page.cardFolder, QDir::toNativeSeparators(card + "/casio/Se3000/xz/"));
+    EXPECT_THAT(env.logLines(), ElementsAre("Zolen a trouvé la carte flash sur " + card));
+    EXPECT_EQ(imports, 1);
+
+    options.autoImport = false;
+    page.detectCard();
+    EXPECT_EQ(imports, 1);
+    EXPECT_THAT(logFrom("Cliquez"), ElementsAre("Cliquez sur \"Lire les fichiers de la carte flash\".",
+                                                "Ou continuez sans lire la carte flash."));
+}
+
+TEST_F(CardImportTest, NotFoundOnTheChosenVolume)
+{
+    page.drive = empty;
+    page.detectCard();
+    EXPECT_EQ(page.cardState, CardState::NotFound);
+    EXPECT_TRUE(page.warningShown);
+    EXPECT_THAT(env.logLines(), ElementsAre("ERREUR !", "Zolen n'a pas trouvé la carte flash sur \"" + empty + "\\\".", ""));
+    EXPECT_EQ(detections + imports, 0); // no search is made by itself
+}
+
+TEST_F(CardImportTest, FirstDetectionWithoutDriveSearchesEveryVolumeButTheSystemOne)
+{
+    page.detectCard();
+    EXPECT_EQ(detections, 1);
+    EXPECT_EQ(page.drive, card);
+    EXPECT_EQ(page.cardState, CardState::Found);
+
+    // A card on the system volume only is never found by the search...
+    QDir(card).removeRecursively();
+    QDir(other).removeRecursively();
+    page.searchCard();
+    EXPECT_EQ(page.drive, QString());
+    EXPECT_EQ(page.cardState, CardState::NotFound);
+    EXPECT_EQ(env.logLines().mid(env.logLines().size() - 3),
+              (QStringList{"ERREUR !", "Zolen n'a pas trouvé de carte flash sur l'ordinateur.", ""}));
+    // ...but is when it is chosen.
+    page.drive = system;
+    page.detectCard();
+    EXPECT_EQ(page.cardState, CardState::Found);
+}
+
+TEST_F(CardImportTest, ForcedFolderWinsForEveryModel)
+{
+    writeFile(empty + "/CASIO/export/EJ150315.TXT", journal({"VENTE"}));
+    options.forcedCardFolder = QStringLiteral("\\casio\\EXPORT\\");
+    for (int model = 1; model <= 7; ++model) {
+        SCOPED_TRACE(model);
+        currentModel = model;
+        page.drive = empty;
+        page.detectCard();
+        EXPECT_EQ(page.cardState, CardState::Found);
+        page.drive = card;
+        page.detectCard();
+        EXPECT_EQ(page.cardState, CardState::NotFound);
+    }
+}
+
+TEST_F(CardImportTest, ImportRunLogsItsSummaryAndSignalsTheEnd)
+{
+    page.drive = card;
+    page.detectCard();
+    journalListUpToDate = true;
+    EXPECT_TRUE(page.importFiles());
+    EXPECT_EQ(page.copiedCount, 2);
+    EXPECT_FALSE(journalListUpToDate);
+    EXPECT_EQ(dones, 1);
+    EXPECT_THAT(logFrom("Copie"), ElementsAre("Copie des fichiers de la carte flash...", " - 2 fichiers ont été copiés"));
+
+    EXPECT_TRUE(page.importFiles());
+    EXPECT_EQ(page.copiedCount, 0);
+    EXPECT_EQ(env.logLines().last(), " - Il n'y a pas de nouveaux fichiers");
+    EXPECT_EQ(dones, 2);
+}
+
+TEST_F(CardImportTest, RequestDuringARunIsRefusedNotNested)
+{
+    page.drive = card;
+    page.detectCard();
+    int refused = 0;
+    int asked = 0;
+    env.onBreathe = [&] { // the refusal logs a line, which breathes too: ask once
+        if (asked++ == 0 && !page.importFiles())
+            ++refused;
+    };
+    EXPECT_TRUE(page.importFiles());
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(page.copiedCount, 2);
+    EXPECT_EQ(dones, 1);
+    EXPECT_THAT(env.logLines(), Contains(" - Une importation est déjà en cours"));
+    EXPECT_EQ(env.logLines().count("Copie des fichiers de la carte flash..."), 1);
+    EXPECT_FALSE(page.isImporting());
+}
+
+TEST_F(CardImportTest, RunStoppedByAnErrorLogsItWithoutSummaryOrEndSignal)
+{
+    page.drive = card;
+    page.detectCard();
+    env.onBreathe = [&] { QDir(card).removeRecursively(); };
+    EXPECT_FALSE(page.importFiles());
+    EXPECT_EQ(dones, 0);
+    EXPECT_THAT(logFrom("Copie"),
+                ElementsAre("Copie des fichiers de la carte flash...",
+                            " - Erreur:La carte flash n'est plus accessible: " + page.cardFolder));
+    EXPECT_FALSE(page.isImporting());
+}
+
+} // namespace
+
+namespace {
+
+// Each register family end to end: a card tree, an import run, then the
+// month assembly of the store into sheets.
+
+const QDate day15(2015, 3, 15), day16(2015, 3, 16);
+
+void writeRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
+    setCellRecord(sheet, 0, 0, {heading, {}});
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            setCellRecord(sheet, c, r + 1, {rows[r][c], {}});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    saveWorkbook(book, path);
+}
+
+struct FamilyCase {
+    const char *name;
+    int model;
+    std::function<void(const QString &card)> fill; // card folder, trailing "/"
+    QStringList sheets;
+    QString functionsKey; // column A of the first functions row ("" without ID column)
+    int copied;
+};
+
+QList<FamilyCase> familyCases()
+{
+    return {
+        {"CSV register", 4,
+         [](const QString &card) {
+             writeFile(card + "2015/03/Z001_15.CSV", csvReport(1, day15, {{"0001", "CAFE", "2", "3.00"}}));
+             writeFile(card + "2015/03/z001_16.csv", csvReport(1, day16, {{"0001", "CAFE", "1", "1.50"}}));
+             writeFile(card + "2015/03/Z004_16.CSV", csvReport(4, day16, {{"0100", "THE", "1", "2.00"}}));
+         },
+         {"FONCTIONS", "ARTICLES PLU"}, "0001", 3},
+        {"text register", 1,
+         [](const QString &card) {
+             writeFile(card + "150315/Z001.TXT", textReport(1, day15, {{"0001", "CAFE", "2", "3.00"}}));
+             writeFile(card + "sub/160315/Z001.TXT", textReport(1, day16, {{"0001", "CAFE", "1", "1.50"}}));
+             writeFile(card + "160315/Z002.TXT", textReport(2, day16, {{"0002", "ANNUL", "1", "2.00"}}));
+         },
+         {"FONCTIONS", "TRANSACTIONS"}, "0001", 3},
+        {"spreadsheet register", 5,
+         [](const QString &card) {
+             writeRegisterWorkbook(card + "xz0001.xls", "RAPPORT 15/03/2015",
+                                   {{"Z 11 FONCTIONS"}, {"CAFE", "2", "3"}, {"TOTAL", "2", "3"},
+                                    {"Z 17 CAISSIERS"}, {"01 MARIE"}, {"VENTES", "2", "3"}});
+             writeRegisterWorkbook(card + "xz0002.xls", "RAPPORT 16/03/2015",
+                                   {{"Z 11 FONCTIONS"}, {"CAFE", "1", "1,5"}});
+         },
+         {"FONCTIONS", "CAISSIERS"}, "", 2},
+    };
+}
+
+TEST(ImportToWorkbook, EachFamilyFromCardToSheets)
+{
+    for (const FamilyCase &family : familyCases()) {
+        SCOPED_TRACE(family.name);
+        ImportTestEnvironment env(family.model);
+        QTemporaryDir volume;
+        family.fill(volume.path() + QDir::fromNativeSeparators(cardFolderOfModel()));
+
+        CardImport page;
+        page.prepare(volume.path());
+        page.detectCard();
+        ASSERT_EQ(page.cardState, CardState::Found);
+        ASSERT_TRUE(page.importFiles());
+        EXPECT_EQ(page.copiedCount, family.copied);
+
+        ReportTables tables;
+        Workbook book;
+        ASSERT_TRUE(buildMonthWorkbook(tables, book, storeMonthFolder("2015", "03")));
+        QStringList captions;
+        for (int i = 0; i < sheetCountOf(book); ++i)
+            captions.append(captionOf(sheetAt(book, i)));
+        EXPECT_EQ(captions, family.sheets);
+        // Amounts block: header row 3, the item on row 4: key, designation,
+        // total, then one column per day.
+        const WorkbookSheet &functions = sheetAt(book, 0);
+        EXPECT_EQ(cellRecordAt(functions, 0, 4).text, family.functionsKey);
+        EXPECT_EQ(cellRecordAt(functions, 1, 4).text, "CAFE");
+        EXPECT_EQ(cellRecordAt(functions, 2, 4).text, "4.5");
+        EXPECT_EQ(cellRecordAt(functions, 3, 3).text, "15-03-15");
+        EXPECT_EQ(cellRecordAt(functions, 3, 4).text, "3");
+        EXPECT_EQ(cellRecordAt(functions, 4, 4).text, "1.5");
+
+        // Ticked, "Forcer la relecture" would make the spreadsheet family take
+        // every workbook again.
+        page.readAllFolders = false;
+        ASSERT_TRUE(page.importFiles());
+        EXPECT_EQ(page.copiedCount, 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The hourly report: four measures per time slot and day, skipped lines of the
+// text registers, and the four-block sheet.
+#include "program/RegisterModels.h"
+#include "program/Options.h"
+#include "reports/HourlyTable.h"
+#include <QDate>
+#include "TestSupport.h"
+#include <gtest/gtest.h>
+
+using namespace zolen;
+
+namespace {
+
+int dayNumber(int day)
+{
+    return dateToDayNumber(QDate(2013, 9, day));
+}
+
+class HourlyTableTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        currentModel = 0;
+        options.showZeros = false;
+    }
+    void feed(int model, int day, const QStringList &data)
+    {
+        currentModel = model;
+        ReportFile file;
+        file.fileName = "Z009_01.CSV";
+        file.dayNumber = day;
+        for (int i = 1; i < firstDataLine(); ++i)
+            file.lines << "header";
+        file.lines << data;
+        table.readFile(file);
+    }
+
+    HourlyTable table;
+    Workbook book;
+};
+
+TEST_F(HourlyTableTest, Model4ReadsFieldsFourToSeven)
+{
+    feed(4, dayNumber(1), {R"("10-11","x","y","5","52.50","6","60.00")"});
+    feed(4, dayNumber(1), {R"("10-11","x","y","1","1.00","1","1.00")"});
+    EXPECT_DOUBLE_EQ(table.hourValue(1, dayNumber(1), "10-11"), 53.5);
+    EXPECT_DOUBLE_EQ(table.hourValue(2, dayNumber(1), "10-11"), 6);
+    EXPECT_DOUBLE_EQ(table.hourValue(3, dayNumber(1), "10-11"), 61);
+    EXPECT_DOUBLE_EQ(table.hourValue(4, dayNumber(1), "10-11"), 7);
+    EXPECT_DOUBLE_EQ(table.hourValue(5, dayNumber(1), "10-11"), 0);
+    EXPECT_DOUBLE_EQ(table.hourValue(1, dayNumber(2), "10-11"), 0);
+    EXPECT_EQ(table.rowLabels.textOf("10-11", ""), "10-11");
+}
+
+TEST_F(HourlyTableTest, OtherModelsSkipSLinesAndReadOn)
+{
+    feed(1, dayNumber(1), {"08-09,1,2.00,3,4.00", R"("S","TOTAL",9,9,9)", "09-10,0,0,0,0"});
+    EXPECT_DOUBLE_EQ(table.hourValue(1, dayNumber(1), "08-09"), 2);
+    EXPECT_DOUBLE_EQ(table.hourValue(4, dayNumber(1), "08-09"), 3);
+    EXPECT_EQ(table.rowLabels.count(), 2);  // zero figures still make a row
+}
+
+TEST_F(HourlyTableTest, UnreadableFigureRaises)
+{
+    EXPECT_THROW(feed(5, dayNumber(1), {"08-09,1,2.00,x,4.00"}), Error);
+}
+
+TEST_F(HourlyTableTest, SheetHasFourBlocks)
+{
+    feed(5, dayNumber(1), {"08-09,1,2.5,3,4", "09-10,5,6,7,8"});
+    feed(5, dayNumber(2), {"08-09,1,1,1,1"});
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2));
+    const QString days = "ID|HEURE|TOTAL|01-09-13|02-09-13";
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0)), QStringList({
+        "HORAIRE", "", "Euro Net", days, "08-09|08-09|3.5|2.5|1", "09-10|09-10|6|6", "",
+        "Qté Net", days, "08-09|08-09|2|1|1", "09-10|09-10|5|5", "",
+        "Euro brut", days, "08-09|08-09|5|4|1", "09-10|09-10|8|8", "",
+        "Qté brut", days, "08-09|08-09|4|3|1", "09-10|09-10|7|7",
+    }));
+}
+
+TEST_F(HourlyTableTest, ShowZeroAndNoRows)
+{
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2));
+    EXPECT_EQ(sheetCountOf(book), 0);
+    options.showZeros = true;
+    feed(4, dayNumber(2), {R"("10-11","","","0","0.00","1","2.00")"});
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2));
+    const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
+    EXPECT_EQ(grid[4], "10-11|10-11|0|0|0");
+    EXPECT_EQ(grid[12], "10-11|10-11|2|0|2");
+}
+
+} // namespace

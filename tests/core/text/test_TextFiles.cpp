@@ -1,0 +1,60 @@
+#include "text/TextHelpers.h"
+#include "text/TextFiles.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace zolen;
+
+TEST(TextFiles, Windows1252RoundTripAndUnmappableCharacters)
+{
+    const QByteArray bytes("D\xe9partements \x80 12,50");
+    EXPECT_EQ(ansiToText(bytes), QString::fromUtf8("Départements € 12,50"));
+    EXPECT_EQ(textToAnsi(QString::fromUtf8("Départements € 12,50")), bytes);
+    // Outside the code page: one "?" per character, the rest kept.
+    EXPECT_EQ(textToAnsi(QString::fromUtf8("a\u0141b")), QByteArray("a?b"));
+}
+
+TEST(TextFiles, AtomicSaveReplacesTheTargetWhole)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Zolen-D.txt");
+    testSupport::writeFile(file, "old contents that are longer than the new ones");
+    saveFileAtomically(file, "new");
+    EXPECT_EQ(testSupport::readFile(file), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zolen-D.txt"});
+}
+
+TEST(TextFiles, FailedSaveRaisesAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("missing/folder/out.txt");
+    try {
+        saveFileAtomically(file, "x");
+        FAIL() << "no error raised";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), "Unable to write to " + file);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST(TextFiles, LinesEndAtCrLfLfOrALoneCr)
+{
+    const struct {
+        const char *bytes;
+        QStringList lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"D\xe9p\x80\r\n", {QString::fromUtf8("Dép€")}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ansiToLines(QByteArray(c.bytes)), c.lines) << c.bytes;
+}

@@ -1,0 +1,195 @@
+#include "xls/SheetStream.h"
+#include "xls/WorkbookGlobals.h"
+
+#include "text/TextHelpers.h"
+#include "TestSupport.h"
+
+#include <QtEndian>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace zolen;
+
+using testSupport::ScopedLocale;
+
+namespace {
+
+// A cell as the sheet substream stores it.
+struct StoredCell {
+    bool number = false;
+    double value = 0;
+    quint32 string = 0;
+    quint16 format = 0;
+};
+
+struct ParsedSheet {
+    std::vector<quint16> types;
+    QByteArray dimensions;
+    std::map<std::pair<int, int>, StoredCell> cells; // (row, column)
+    int mulRkRecords = 0;
+};
+
+double fromRk(quint32 rk)
+{
+    double value;
+    if (rk & 0x2) {
+        value = static_cast<qint32>(rk) >> 2;
+    } else {
+        const quint64 bits = quint64(rk & ~0x3u) << 32;
+        std::memcpy(&value, &bits, sizeof value);
+    }
+    return rk & 0x1 ? value / 100 : value;
+}
+
+ParsedSheet parse(const QByteArray &stream)
+{
+    ParsedSheet sheet;
+    auto u16 = [](const char *at) { return qFromLittleEndian<quint16>(at); };
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        const quint16 type = u16(stream.constData() + at);
+        const quint16 length = u16(stream.constData() + at + 2);
+        const char *data = stream.constData() + at + 4;
+        sheet.types.push_back(type);
+        const std::pair<int, int> position{u16(data), u16(data + 2)};
+        if (sheet.cells.count(position) && (type == 0x0203 || type == 0x027E || type == 0x00FD))
+            ADD_FAILURE() << "cell written twice";
+        switch (type) {
+        case 0x0200:
+            sheet.dimensions = QByteArray(data, length);
+            break;
+        case 0x0203: {
+            StoredCell cell{true, 0, 0, u16(data + 4)};
+            std::memcpy(&cell.value, data + 6, 8);
+            sheet.cells[position] = cell;
+            break;
+        }
+        case 0x027E:
+            sheet.cells[position] = {true, fromRk(qFromLittleEndian<quint32>(data + 6)), 0, u16(data + 4)};
+            break;
+        case 0x00BD: {
+            ++sheet.mulRkRecords;
+            const int last = u16(data + length - 2);
+            for (int column = position.second, k = 0; column <= last; ++column, ++k)
+                sheet.cells[{position.first, column}] = {true, fromRk(qFromLittleEndian<quint32>(data + 6 + 6 * k)), 0,
+                                                         u16(data + 4 + 6 * k)};
+            break;
+        }
+        case 0x00FD:
+            sheet.cells[position] = {false, 0, qFromLittleEndian<quint32>(data + 6), u16(data + 4)};
+            break;
+        }
+        at += 4 + length;
+    }
+    return sheet;
+}
+
+QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, SharedStringTable &strings,
+                     CellStyle style = {})
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
+    for (const auto &[column, row, text] : cells)
+        setCellRecord(sheet, column, row, CellRecord{text, style});
+    return writeSheetStream(sheet, strings, true);
+}
+
+} // namespace
+
+TEST(SheetStream, ATextThatReadsAsANumberInTheLocaleIsStoredAsANumber)
+{
+    struct Case {
+        const char *locale;
+        const char *text;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"fr_FR", "12,5", true, 12.5},        {"fr_FR", "12.5", false, 0},
+        {"fr_FR", "-0,1", true, -0.1},        {"fr_FR", "1,5E20", true, 1.5e20},
+        {"fr_FR", "0001", true, 1},           {"fr_FR", " 7 ", true, 7},
+        {"fr_FR", "12,50 €", false, 0},       {"fr_FR", "01-09-13", false, 0},
+        {"fr_FR", "10-11", false, 0},         {"fr_FR", "1E400", false, 0},
+        {"fr_FR", "1E-320", false, 0},        {"fr_FR", "inf", false, 0},
+        {"fr_FR", "123456789012345", true, 123456789012345.0},
+        {"en_US", "12.5", true, 12.5},        {"en_US", "12,5", false, 0},
+        {"en_US", "1,234", false, 0},         {"de_DE", "1.000", false, 0},
+        {"de_DE", "2,25", true, 2.25},        {"en_US", "-536870913", true, -536870913.0},
+    };
+    for (const Case &test : cases) {
+        ScopedLocale locale(QString::fromLatin1(test.locale));
+        SharedStringTable strings;
+        const ParsedSheet sheet = parse(sheetWith({{0, 0, QString::fromUtf8(test.text)}}, strings));
+        ASSERT_EQ(sheet.cells.size(), 1u) << test.text;
+        const StoredCell &cell = sheet.cells.begin()->second;
+        EXPECT_EQ(cell.number, test.number) << test.locale << " " << test.text;
+        if (test.number)
+            EXPECT_EQ(cell.value, test.value) << test.locale << " " << test.text;
+        else
+            EXPECT_EQ(strings.uniqueCount(), 1u) << test.text;
+    }
+}
+
+TEST(SheetStream, MinusZeroIsStoredAsZero)
+{
+    ScopedLocale locale(QStringLiteral("en_US"));
+    SharedStringTable strings;
+    const ParsedSheet sheet = parse(sheetWith({{0, 0, QStringLiteral("-0")}, {2, 0, QStringLiteral("-0.0")}}, strings));
+    for (const auto &[position, cell] : sheet.cells) {
+        EXPECT_TRUE(cell.number);
+        EXPECT_FALSE(std::signbit(cell.value)) << position.second;
+    }
+}
+
+TEST(SheetStream, ACellFormattedAsTextStaysText)
+{
+    SharedStringTable strings;
+    CellStyle asText;
+    asText.textFormat = true;
+    const ParsedSheet sheet = parse(sheetWith({{0, 0, QStringLiteral("0001")}}, strings, asText));
+    EXPECT_FALSE(sheet.cells.at({0, 0}).number);
+    EXPECT_EQ(sheet.cells.at({0, 0}).format, cellFormatIndex(asText));
+    EXPECT_NE(cellFormatIndex(asText), cellFormatIndex(CellStyle()));
+}
+
+TEST(SheetStream, CellsAreWrittenRowByRowWithExactDimensions)
+{
+    ScopedLocale locale(QStringLiteral("fr_FR"));
+    SharedStringTable strings;
+    // Written out of order; row 4 has a run of numbers, a gap and a text; an empty text is no cell.
+    const ParsedSheet sheet = parse(sheetWith({{7, 4, QStringLiteral("fin")},
+                                               {3, 4, QStringLiteral("1")},
+                                               {4, 4, QStringLiteral("2,5")},
+                                               {5, 4, QStringLiteral("0,1")},
+                                               {2, 4, QStringLiteral("3")},
+                                               {1, 2, QStringLiteral("titre")},
+                                               {9, 6, QString()}},
+                                              strings));
+    EXPECT_EQ(sheet.types.front(), 0x0809);
+    EXPECT_EQ(sheet.types[1], 0x0200);
+    EXPECT_EQ(sheet.types[sheet.types.size() - 2], 0x023E);
+    EXPECT_EQ(sheet.types.back(), 0x000A);
+    // Rows 2 to 4, columns B to H.
+    EXPECT_EQ(sheet.dimensions, QByteArray::fromHex("0200000005000000010008000000"));
+    ASSERT_EQ(sheet.cells.size(), 6u);
+    EXPECT_EQ(sheet.cells.at({4, 2}).value, 3);
+    EXPECT_EQ(sheet.cells.at({4, 3}).value, 1);
+    EXPECT_EQ(sheet.cells.at({4, 4}).value, 2.5);
+    EXPECT_EQ(sheet.cells.at({4, 5}).value, 0.1);
+    EXPECT_EQ(sheet.mulRkRecords, 1);
+    EXPECT_FALSE(sheet.cells.at({4, 7}).number);
+    EXPECT_EQ(strings.totalCount(), 2u);
+
+    std::vector<std::pair<int, int>> order;
+    for (const auto &[position, cell] : sheet.cells)
+        order.push_back(position);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+TEST(SheetStream, AnEmptySheetHasZeroDimensions)
+{
+    SharedStringTable strings;
+    const ParsedSheet sheet = parse(sheetWith({}, strings));
+    EXPECT_EQ(sheet.dimensions, QByteArray(14, '\0'));
+    EXPECT_TRUE(sheet.cells.empty());
+}

@@ -1,0 +1,104 @@
+#include "TestSupport.h"
+
+#include "text/TextHelpers.h"
+#include "xls/Workbook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <csignal>
+#include <stdexcept>
+#include <sys/resource.h>
+
+namespace zolen {
+
+namespace testSupport {
+
+ScopedLocale::ScopedLocale(const QString &name) : previous(QLocale())
+{
+    QLocale::setDefault(QLocale(name));
+}
+
+ScopedLocale::~ScopedLocale() { QLocale::setDefault(previous); }
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot read the file-size limit");
+    savedCurrent = qint64(limit.rlim_cur);
+    // Past the limit a write fails instead of killing the process.
+    savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot set the file-size limit");
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(savedCurrent);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, savedHandler);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write fixture " + path.toStdString());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+QString errorMessageOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return QString();
+}
+
+QStringList sheetGrid(const WorkbookSheet &sheet)
+{
+    QStringList rows;
+    for (int r = 0; r < sheet.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            cells << cellRecordAt(sheet, c, r).text;
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+ProcessResult runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ZOLEN_BINARY_DIR "/zolen-cli"), arguments);
+    ProcessResult result;
+    if (!process.waitForFinished(120000)) {
+        result.err = QStringLiteral("zolen-cli did not finish: ") + process.errorString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace testSupport
+
+} // namespace zolen

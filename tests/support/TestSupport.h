@@ -1,0 +1,64 @@
+#pragma once
+// Small helpers shared by the tests: fixtures in temporary folders, a fixed
+// locale for the duration of a test, the command-line program as a process.
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zolen {
+
+class WorkbookSheet;
+
+namespace testSupport {
+
+// Sets the default locale (what the program reads as the regional settings)
+// and restores the previous one when it goes out of scope.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QString &name);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale &) = delete;
+    ScopedLocale &operator=(const ScopedLocale &) = delete;
+
+private:
+    QLocale previous;
+};
+
+// Limits the size of files this process writes (as a full disk would), and lifts the
+// limit when it goes out of scope. Binds even a privileged user; Unix only.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(qint64 bytes);
+    ~ScopedFileSizeLimit();
+    ScopedFileSizeLimit(const ScopedFileSizeLimit &) = delete;
+    ScopedFileSizeLimit &operator=(const ScopedFileSizeLimit &) = delete;
+
+private:
+    qint64 savedCurrent;
+    void (*savedHandler)(int);
+};
+
+// Writes bytes to a file, creating its folders.
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+struct ProcessResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The message of the Error the action raises; empty when it raises none.
+QString errorMessageOf(const std::function<void()> &action);
+
+// A sheet as text: one entry per row, its cells joined by "|", trailing empty cells dropped.
+QStringList sheetGrid(const WorkbookSheet &sheet);
+
+// Runs build/zolen-cli with the arguments and waits for it.
+ProcessResult runCli(const QStringList &arguments);
+
+} // namespace testSupport
+
+} // namespace zolen
