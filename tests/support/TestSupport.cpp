@@ -2,6 +2,12 @@
 
 #include "text/TextHelpers.h"
 #include "xls/Workbook.h"
+#include "program/ActivityLog.h"
+#include "program/Options.h"
+#include "program/RegisterModels.h"
+#include "program/StoreFolders.h"
+#include "settings/IniFile.h"
+#include "text/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +103,28 @@ ProcessResult runCli(const QStringList &arguments)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+void FreshProgramState::SetUp()
+{
+    ASSERT_TRUE(home.isValid());
+    setProgramFolder(home.path());
+    clearProgramIniOverrides();
+    currentModel = 99;
+    for (const OptionFlag &option : optionFlags())
+        options.*option.flag = !option.defaultValue;
+    options.forcedCardFolder = "stale";
+    journalListUpToDate = true;
+    cardFolderPrefix.clear();
+    cardReportFolder = "XZ";
+}
+
+void FreshProgramState::TearDown()
+{
+    clearProgramIniOverrides();
+    options.forcedCardFolder.clear();
+    setLogSink(nullptr);
+    setBreatheHook(nullptr);
 }
 
 } // namespace testSupport

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace zolen {
 
@@ -58,6 +60,15 @@ QStringList sheetGrid(const WorkbookSheet &sheet);
 
 // Runs build/zolen-cli with the arguments and waits for it.
 ProcessResult runCli(const QStringList &arguments);
+
+// Each test starts as a first start: an empty program folder and the program state
+// scrambled, so that only what the code under test sets can pass.
+class FreshProgramState : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QTemporaryDir home;
+};
 
 } // namespace testSupport
 

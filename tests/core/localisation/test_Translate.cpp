@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST(translate, FrenchReturnsTheTextExactly)
+TEST(Translation, FrenchReturnsTheTextExactly)
 {
     ASSERT_FALSE(translator.active);
     for (const QString &text : {QStringLiteral(" - Non lu"), QStringLiteral("La carte flash se trouve dans le disque: "),

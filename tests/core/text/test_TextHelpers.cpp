@@ -43,7 +43,7 @@ TEST(DateHelpers, ShortDayTextAddsTheRegionalWeekday)
     EXPECT_EQ(dateToShortDayText(saturday), QStringLiteral("31-08-13 Sat"));
 }
 
-TEST(replaceText, BothRegimes)
+TEST(TextReplacement, BothRegimes)
 {
     struct Case { const char *pattern, *replacement, *text, *expected; };
     const Case cases[] = {
@@ -110,7 +110,7 @@ TEST(Texts, OccurrencesPaddingAndDigits)
     EXPECT_EQ(trimControls(QStringLiteral(" \x01 ")), QString());
 }
 
-TEST(fillFormat, FillsOnlySdAndPercent)
+TEST(FillFormat, FillsOnlySdAndPercent)
 {
     struct Case { const char *format; QVariantList arguments; const char *expected; };
     const Case cases[] = {

@@ -1,0 +1,63 @@
+#include "program/Options.h"
+#include "program/RegisterModels.h"
+#include "settings/IniFile.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace zolen;
+using testSupport::FreshProgramState;
+
+namespace {
+
+TEST_F(FreshProgramState, FirstStartGivesTheDefaults)
+{
+    loadCurrentModel();
+    loadOptions();
+    EXPECT_EQ(currentModel, 0);
+    for (bool *flag : {&options.functions, &options.transactions, &options.pluItems, &options.departments, &options.groups, &options.hourly, &options.cashiers,
+                       &options.eanItems, &options.journals, &options.autoImport, &options.readAllFolders})
+        EXPECT_TRUE(*flag);
+    for (bool *flag : {&options.allLines, &options.showZeros, &options.includeXReports})
+        EXPECT_FALSE(*flag);
+    EXPECT_EQ(options.forcedCardFolder, "");
+    EXPECT_FALSE(journalListUpToDate);
+    EXPECT_EQ(optionFlags().size(), 14);
+}
+
+TEST_F(FreshProgramState, FlagsSurviveSaveAndLoad)
+{
+    loadOptions();
+    options.readAllFolders = false;
+    options.includeXReports = true;
+    options.forcedCardFolder = "\\CASIO\\export\\";
+    saveOptions();
+    EXPECT_EQ(testSupport::readFile(programIniFile()),
+              QByteArray("[utiUSecBool]\r\nALLLINES=0\r\nSHOWZERO=0\r\nuse001=1\r\nuse002=1\r\nuse004=1\r\n"
+                         "use005=1\r\nuse006=1\r\nuse009=1\r\nuse011=1\r\nuse016=1\r\nuse048=1\r\n"
+                         "autoImport=1\r\nAlwaysReadAllDirs=0\r\nIncludeX=1\r\n"
+                         "[utiUSecStr]\r\nFORCEDDIR=\\CASIO\\export\\\r\n"));
+
+    for (const OptionFlag &option : optionFlags())
+        options.*option.flag = !(options.*option.flag);
+    options.forcedCardFolder.clear();
+    loadOptions();
+    for (const OptionFlag &option : optionFlags()) {
+        const bool changed = option.key == "AlwaysReadAllDirs" || option.key == "IncludeX";
+        EXPECT_EQ(options.*option.flag, changed ? !option.defaultValue : option.defaultValue) << option.key.toStdString();
+    }
+    EXPECT_EQ(options.forcedCardFolder, "\\CASIO\\export\\");
+}
+
+TEST_F(FreshProgramState, CommandLineOverridesReachTheFlagsAndTheModel)
+{
+    setProgramIniOverride("SHOWZERO", "1");
+    setProgramIniOverride("curcai", "6");
+    loadOptions();
+    loadCurrentModel();
+    EXPECT_TRUE(options.showZeros);
+    EXPECT_EQ(currentModel, 6);
+    EXPECT_FALSE(QFile::exists(programIniFile()));
+}
+
+} // namespace
