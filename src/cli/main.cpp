@@ -5,6 +5,7 @@
 #include "program/RegisterModels.h"
 #include "program/Options.h"
 #include "program/ActivityLog.h"
+#include "localisation/Translator.h"
 #include "settings/IniFile.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,7 @@ void startUp(const CommandContext &context)
     }
     for (const auto &[key, value] : context.overrides)
         setProgramIniOverride(key, value);
+    translator.loadStoredLanguage(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"));
     loadOptions();
     loadCurrentModel();
     if (context.model != 0)

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -49,8 +51,23 @@ bool isBoundToAction(const QAbstractButton *button)
     return button->property(buttonActionProperty).value<QObject *>() != nullptr;
 }
 
+// The tab widget whose tab shows this page, if any.
+QTabWidget *tabWidgetOf(QWidget *page)
+{
+    QWidget *stack = page->parentWidget();
+    auto *tabWidget = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    return tabWidget && tabWidget->indexOf(page) >= 0 ? tabWidget : nullptr;
+}
+
 void translateWidget(QWidget *widget)
 {
+    // A tab's page carries its tab's caption, so its own tag decides it.
+    if (QTabWidget *tabWidget = tabWidgetOf(widget)) {
+        const int index = tabWidget->indexOf(widget);
+        translateText([&] { return tabWidget->tabText(index); },
+                      [&](const QString &t) { tabWidget->setTabText(index, t); });
+        return;
+    }
     // QMenu is a window too, but its title is the text of its menu action.
     if (widget->isWindow() && !qobject_cast<QMenu *>(widget)) {
         translateText([&] { return widget->windowTitle(); },
@@ -83,12 +100,6 @@ void translateWidget(QWidget *widget)
         }
         return;
     }
-    if (auto *tabWidget = qobject_cast<QTabWidget *>(widget)) {
-        for (int i = 0; i < tabWidget->count(); ++i)
-            translateText([&] { return tabWidget->tabText(i); },
-                          [&](const QString &t) { tabWidget->setTabText(i, t); });
-        return;
-    }
     // The tab bar of a tab widget belongs to the widget (and to its tag).
     if (auto *tabs = qobject_cast<QTabBar *>(widget); tabs && !qobject_cast<QTabWidget *>(tabs->parent())) {
         for (int i = 0; i < tabs->count(); ++i)
@@ -103,12 +114,59 @@ void translateAction(QAction *action)
     translateText([&] { return action->text(); }, [&](const QString &t) { action->setText(t); });
 }
 
-// Children come in the order they were given their parent.
+// Qt classes whose children are the program's own: plain containers.
+bool isContainerClass(const QByteArray &className)
+{
+    static const QByteArrayList containers = {"QWidget", "QFrame", "QGroupBox", "QMainWindow", "QDialog",
+                                              "QMenuBar", "QMenu", "QToolBar", "QSplitter", "QStackedWidget",
+                                              "QTabWidget", "QScrollArea", "QDockWidget"};
+    return containers.contains(className);
+}
+
+// The walk goes into what the program builds: containers and the program's own
+// classes. It stays out of the parts that a Qt widget or dialog makes for itself
+// (a calendar's month names, a button box's buttons, a file dialog's labels), out
+// of the status bar (its panels are set by code) and out of other windows.
+bool opensUp(const QObject *component)
+{
+    const auto *widget = qobject_cast<const QWidget *>(component);
+    if (!widget || qobject_cast<const QStatusBar *>(widget))
+        return false;
+    const QByteArray className = widget->metaObject()->className();
+    return !className.startsWith('Q') || isContainerClass(className);
+}
+
+bool isOtherWindow(const QObject *component)
+{
+    const auto *widget = qobject_cast<const QWidget *>(component);
+    return widget && widget->isWindow() && !qobject_cast<const QMenu *>(widget);
+}
+
+// Children come in the order they were given their parent, except a stack's
+// pages, which go by their index: a stack raises its current page to the end.
+QObjectList childrenInOrder(QObject *parent)
+{
+    auto *stack = qobject_cast<QStackedWidget *>(parent);
+    if (!stack)
+        return parent->children();
+    QObjectList ordered;
+    for (int i = 0; i < stack->count(); ++i)
+        ordered.append(stack->widget(i));
+    for (QObject *child : parent->children()) {
+        if (!ordered.contains(child))
+            ordered.append(child);
+    }
+    return ordered;
+}
+
 void collectDescendants(QObject *parent, QList<QPointer<QObject>> &found)
 {
-    for (QObject *child : parent->children()) {
+    for (QObject *child : childrenInOrder(parent)) {
+        if (isOtherWindow(child))
+            continue;
         found.append(child);
-        collectDescendants(child, found);
+        if (opensUp(child))
+            collectDescendants(child, found);
     }
 }
 

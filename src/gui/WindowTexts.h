@@ -19,10 +19,11 @@ inline constexpr char buttonActionProperty[] = "action";
 int componentTag(const QObject *component);
 void setComponentTag(QObject *component, int tag);
 
-// The window itself, then every descendant in creation order; nothing while the
-// translator is off.
+// The window itself, then every component the program made in it, in creation
+// order: not the inner parts of Qt's own widgets and dialogs, not the status
+// bar's panels, not other windows. Nothing while the translator is off.
 void translateWindow(QWidget *form);
-// Every descendant of the page in creation order, not the page itself.
+// The same for a page, without the page itself.
 void translatePage(QWidget *frame);
 // Translates the texts of one object of a known kind once, then marks it 9987.
 void translateComponent(QObject *component);

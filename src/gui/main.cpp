@@ -1,11 +1,24 @@
-#include <QApplication>
-#include <QMainWindow>
+// The window program: the application, the main window, the message loop, and
+// the option flags read before the first window and written after the last.
+#include "Application.h"
+#include "MainWindow.h"
+#include "program/Options.h"
+
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zolen"));
-    window.show();
-    return application.exec();
+    zolen::Application application(argc, argv);
+    // The flags live beside the program, whose folder the application knows.
+    zolen::Application::reportingErrors(zolen::loadOptions);
+    std::unique_ptr<zolen::MainWindow> window;
+    zolen::Application::reportingErrors([&] { window = std::make_unique<zolen::MainWindow>(); });
+    if (!window)
+        return 1;
+    window->show();
+    const int code = application.exec();
+    window.reset();
+    zolen::Application::reportingErrors(zolen::saveOptions);
+    return code;
 }

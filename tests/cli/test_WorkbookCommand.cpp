@@ -103,6 +103,30 @@ TEST_F(WorkbookCommandTest, FrenchLocaleSavesNumbers)
     EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 1, 4).text, "CA BRUT");
 }
 
+// A Dutch installation logs and names its sheets in Dutch, and the command line
+// neither asks for a language nor writes the settings or the translation file.
+TEST_F(WorkbookCommandTest, SpeaksTheStoredLanguage)
+{
+    put("2013/09", "Z005_03.CSV", 5, QDate(2013, 9, 3), {R"("0001","BOISSONS","4","8.50")"});
+    const QString translations = home.filePath("Zolen_Tra.ini");
+    const QString maker = home.filePath("Korvel.ini");
+    ASSERT_TRUE(QFile::copy(ZOLEN_SOURCE_DIR "/data/Zolen_Tra.ini", translations));
+    writeFile(maker, "[UTI]\r\nLANG=2067\r\n");
+    const QByteArray translationsBefore = testSupport::readFile(translations);
+
+    const auto result = run({"--output", output});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, QString::fromUtf8("Bestanden importeren in Excel...\n"
+                                            " - Zolen heeft gegevens gevonden van 03-09-13 tot 03-09-13\n"));
+    Workbook book;
+    loadWorkbook(book, output);
+    ASSERT_EQ(sheetCountOf(book), 1);
+    EXPECT_EQ(captionOf(sheetAt(book, 0)), "AFDELINGEN");
+    EXPECT_EQ(testSupport::readFile(translations), translationsBefore);
+    EXPECT_EQ(testSupport::readFile(maker), QByteArray("[UTI]\r\nLANG=2067\r\n"));
+    EXPECT_FALSE(QFile::exists(home.filePath("zolen.ini")));
+}
+
 TEST_F(WorkbookCommandTest, ChosenMonth)
 {
     put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {R"("0000","OLD","1","1.00")"});

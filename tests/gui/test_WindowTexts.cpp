@@ -4,8 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,11 +100,12 @@ QStringList listTexts(const QListWidget *list)
     return texts;
 }
 
-QList<QObject *> descendantsOf(QObject *root)
+// What the test window's own code made, the window first.
+QList<QObject *> madeByTheProgram(const TestWindow &w)
 {
-    QList<QObject *> all = root->findChildren<QObject *>();
-    all.prepend(root);
-    return all;
+    return {const_cast<QMainWindow *>(&w.window), w.menu, w.menuItem, w.saveAction, w.label, w.keptLabel,
+            w.button, w.boundButton, w.toolButton, w.check, w.radioGroup, w.radioOne, w.radioTwo,
+            w.combo, w.edit, w.checkList, w.plainList, w.tabs, w.tabs->widget(0), w.tabs->widget(1)};
 }
 
 // The translator knows these, "Fichier" as "NL Fichier"; "Options" is new to it.
@@ -147,7 +153,7 @@ TEST_F(WindowWalk, TranslatesTheKnownKindsOnlyAndMarksEveryComponent)
     EXPECT_EQ(looked, (QStringList{"Fenêtre", "Fichier", "Ouvrir", "Sauver",
                                    "La carte flash se trouve dans le disque:", "Chercher", "Journaux", "Langue", "Oui",
                                    "Non", "Fichiers", "Options"}));
-    for (QObject *component : descendantsOf(&w.window)) {
+    for (QObject *component : madeByTheProgram(w)) {
         const int expected = component == w.keptLabel ? noTranslationTag : translatedTag;
         EXPECT_EQ(componentTag(component), expected) << component->metaObject()->className();
     }
@@ -188,12 +194,45 @@ TEST_F(WindowWalk, FrameWalkLeavesTheFrameItselfAlone)
     EXPECT_EQ(componentTag(w.radioTwo), translatedTag);
 }
 
-TEST_F(WindowWalk, TabCaptionsFollowTheTagOfTheirTabWidget)
+TEST_F(WindowWalk, TabCaptionsFollowTheTagOfTheirPage)
 {
-    setComponentTag(w.tabs, noTranslationTag);
+    setComponentTag(w.tabs->widget(0), noTranslationTag);
     translateWindow(&w.window);
     EXPECT_EQ(w.tabs->tabText(0), QStringLiteral("Fichiers"));
-    EXPECT_EQ(componentTag(w.tabs->tabBar()), translatedTag);
+
+    // A tab added after the walk is translated by the next one, alone.
+    w.tabs->addTab(new QWidget, QStringLiteral("Journaux"));
+    translateWindow(&w.window);
+    EXPECT_EQ(w.tabs->tabText(0), QStringLiteral("Fichiers"));
+    EXPECT_EQ(w.tabs->tabText(2), QStringLiteral("NL Journaux"));
+}
+
+TEST_F(WindowWalk, LeavesQtsOwnPartsStatusPanelsAndOtherWindowsAlone)
+{
+    auto *calendar = new QCalendarWidget;
+    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    w.window.centralWidget()->layout()->addWidget(calendar);
+    w.window.centralWidget()->layout()->addWidget(buttonBox);
+    auto *panel = new QLabel(QStringLiteral("Zolen v 1.2"));
+    w.window.statusBar()->addWidget(panel);
+    auto *dialog = new QFileDialog(&w.window);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto *otherWindow = new QDialog(&w.window);
+    auto *otherLabel = new QLabel(QStringLiteral("Fichiers"), otherWindow);
+
+    translator.sourceKeys.clear(); // every looked-up text is collected
+    translateWindow(&w.window);
+    QStringList looked;
+    for (int i = 0; i < translator.newEntries.count(); ++i)
+        looked << translator.newEntries.textOf(QStringLiteral("scAuto%1").arg(100 + i), QString());
+    for (const char *foreign : {"January", "OK", "Cancel", "Zolen v 1.2", "Look in:", "File &name:"})
+        EXPECT_FALSE(looked.contains(QString::fromUtf8(foreign))) << foreign;
+    EXPECT_EQ(looked.size(), 12);
+    EXPECT_EQ(componentTag(panel), untranslatedTag);
+    EXPECT_EQ(componentTag(otherLabel), untranslatedTag);
+    EXPECT_EQ(otherLabel->text(), QStringLiteral("Fichiers"));
+    EXPECT_EQ(componentTag(calendar), translatedTag);
+    EXPECT_EQ(componentTag(buttonBox), translatedTag);
 }
 
 TEST_F(WindowWalk, ChangesNothingWhileTheTranslatorIsOff)
@@ -203,7 +242,7 @@ TEST_F(WindowWalk, ChangesNothingWhileTheTranslatorIsOff)
     translatePage(w.radioGroup);
     EXPECT_EQ(w.window.windowTitle(), QStringLiteral("Fenêtre"));
     EXPECT_EQ(w.label->text(), QStringLiteral("La carte flash se trouve dans le disque: "));
-    for (QObject *component : descendantsOf(&w.window)) {
+    for (QObject *component : madeByTheProgram(w)) {
         const int expected = component == w.keptLabel ? noTranslationTag : untranslatedTag;
         EXPECT_EQ(componentTag(component), expected) << component->metaObject()->className();
     }

@@ -2,6 +2,7 @@
 
 #include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
+#include "text/Windows1252.h"
 #include "settings/IniFile.h"
 #include "text/ScreenHooks.h"
 #include "text/Translate.h"
@@ -83,6 +84,20 @@ void Translator::determineLanguage(bool ask, const QString &caption)
     if (currentLanguage == 0)
         currentLanguage = ask ? chooseLanguage(caption) : frenchLanguage;
     storeLanguage(currentLanguage);
+}
+
+void Translator::loadStoredLanguage(const QString &file)
+{
+    fileName = file;
+    try {
+        currentLanguage = readIniInt(makerIniFile(), makerSection, languageKey, 0);
+        if (currentLanguage == 0)
+            currentLanguage = readSettingInt(languageKey, frenchLanguage);
+        active = currentLanguage != frenchLanguage;
+        loadTables();
+    } catch (...) {
+        active = false;
+    }
 }
 
 qint32 Translator::chooseLanguage(const QString &caption)
@@ -197,8 +212,10 @@ void Translator::saveNewTexts()
     try {
         for (int i = 0; i < newEntries.count(); ++i) {
             const QString text = newEntries.valueAt(i, QString());
-            // One line per entry: a text with a line break cannot be stored.
-            if (text.contains(u'\n') || text.contains(u'\r'))
+            // One line per entry: a text with a line break cannot be stored. Nor can
+            // one that Windows-1252 cannot hold: it would come back as another text
+            // and be collected again at every start.
+            if (text.contains(u'\n') || text.contains(u'\r') || !zolen::fitsWindows1252(text))
                 continue;
             writeIniText(fileName, sourceTextsSection, newEntries.keyAt(i, QString()),
                             u'"' + text + u'"');

@@ -42,6 +42,9 @@ public:
 
     void loadTranslationFile(const QString &file, bool ask, const QString &caption);
     void determineLanguage(bool ask, const QString &caption);
+    // The file and the stored language (French when none), asking nothing and
+    // writing nothing: the command line's translator.
+    void loadStoredLanguage(const QString &file);
     qint32 chooseLanguage(const QString &caption);
     void changeLanguage(const QString &caption);
     void setLanguage(qint32 language);

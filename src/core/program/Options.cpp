@@ -2,6 +2,9 @@
 
 #include "settings/IniFile.h"
 
+#include <exception>
+#include <functional>
+
 namespace zolen {
 
 Options options;
@@ -44,9 +47,22 @@ void loadOptions()
 
 void saveOptions()
 {
+    // A key that cannot be written does not keep the others from being written;
+    // the first failure is raised at the end.
+    std::exception_ptr firstFailure;
+    auto write = [&](const std::function<void()> &action) {
+        try {
+            action();
+        } catch (...) {
+            if (!firstFailure)
+                firstFailure = std::current_exception();
+        }
+    };
     for (const OptionFlag &option : optionFlags())
-        writeSettingBool(option.key, options.*option.flag);
-    writeSettingText(forcedDirKey, options.forcedCardFolder);
+        write([&] { writeSettingBool(option.key, options.*option.flag); });
+    write([] { writeSettingText(forcedDirKey, options.forcedCardFolder); });
+    if (firstFailure)
+        std::rethrow_exception(firstFailure);
 }
 
 } // namespace zolen

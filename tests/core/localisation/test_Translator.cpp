@@ -316,3 +316,66 @@ TEST_F(TranslatorTest, NamesAndCodesOfLanguages)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TranslatorTest, KeepsNoNewTextThatTheFileCannotHold)
+{
+    writeTranslations();
+    load(dutchLanguage);
+    // A user's folder in a label: Windows-1252 has no "Ł", so it would come back
+    // as "?ód?" and be collected again at every start. Line breaks neither.
+    for (const char *text : {"C:\\Łódź\\", "ligne\nsuivante", "Deuxième texte"})
+        translator.lookUp(QString::fromUtf8(text));
+    ASSERT_EQ(translator.newEntries.count(), 3);
+    translator.saveNewTexts();
+
+    Translator next;
+    next.currentLanguage = dutchLanguage;
+    next.loadTranslationFile(fileName(), false, QString());
+    EXPECT_EQ(next.lookUp(QStringLiteral("Deuxième texte")), QStringLiteral("Deuxième texte"));
+    EXPECT_EQ(next.newEntries.count(), 0);
+    const QByteArray written = readFile(fileName());
+    EXPECT_FALSE(written.contains("?"));
+    EXPECT_FALSE(written.contains("ligne"));
+}
+
+TEST_F(TranslatorTest, StoredLanguageIsLoadedWithoutAskingOrWriting)
+{
+    writeTranslations();
+    auto contents = [](const QString &path) { return QFile::exists(path) ? readFile(path) : QByteArray(); };
+    const struct {
+        int maker;   // 0: no key
+        int program; // 0: no key
+        int expected;
+        bool active;
+    } cases[] = {
+        {dutchLanguage, germanLanguage, dutchLanguage, true},
+        {0, germanLanguage, germanLanguage, true},
+        {0, 0, frenchLanguage, false},
+        {frenchLanguage, 0, frenchLanguage, false},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(makerIniFile());
+        QFile::remove(programIniFile());
+        if (c.maker != 0)
+            writeMakerLanguage(c.maker);
+        if (c.program != 0)
+            writeSettingInt(QStringLiteral("LANG"), c.program);
+        const QByteArray makerBefore = contents(makerIniFile());
+        const QByteArray programBefore = contents(programIniFile());
+        Translator quiet;
+        quiet.chooser = translator.chooser;
+        chooserCalls = 0;
+        quiet.loadStoredLanguage(fileName());
+        EXPECT_EQ(quiet.currentLanguage, c.expected) << c.maker << " " << c.program;
+        EXPECT_EQ(quiet.active, c.active);
+        EXPECT_EQ(chooserCalls, 0);
+        EXPECT_EQ(contents(makerIniFile()), makerBefore);
+        EXPECT_EQ(contents(programIniFile()), programBefore);
+        EXPECT_EQ(QFile::exists(makerIniFile()), c.maker != 0);
+    }
+    EXPECT_EQ(readFile(fileName()), QByteArray(translationFixture));
+}
+
+} // namespace

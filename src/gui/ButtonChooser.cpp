@@ -1,0 +1,37 @@
+#include "ButtonChooser.h"
+
+#include "WindowFonts.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zolen {
+
+ButtonChooser::ButtonChooser(const QString &caption, const QStringList &texts, const QList<int> &values,
+                             QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("ButtonChooser"));
+    setFont(namedFont(QStringLiteral("Tahoma"), 8));
+    setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const qsizetype count = qMin(texts.size(), values.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        auto *panel = new QWidget(this);
+        panel->setFixedHeight(panelHeight);
+        auto *button = new QPushButton(texts.at(i), panel);
+        button->setGeometry(40, 8, 180, 30);
+        const int value = values.at(i);
+        connect(button, &QPushButton::clicked, this, [this, value] {
+            chosen = value;
+            accept();
+        });
+        // Each panel goes above those placed before it.
+        layout->insertWidget(0, panel);
+    }
+    setFixedSize(windowWidth, panelHeight * int(count));
+}
+
+} // namespace zolen

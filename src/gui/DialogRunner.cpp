@@ -1,0 +1,101 @@
+#include "DialogRunner.h"
+
+#include "ButtonChooser.h"
+#include "MessageWindow.h"
+#include "QuestionWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace zolen {
+
+namespace {
+
+// The windows are centred on the window the user is working in.
+QWidget *centreWindow()
+{
+    return QApplication::activeWindow();
+}
+
+class WindowDialogs : public DialogRunner {
+public:
+    bool message(MessageKind kind, const QString &text, const QString &caption) override
+    {
+        MessageWindow window(kind, text, caption, centreWindow());
+        return window.exec() == QDialog::Accepted;
+    }
+    bool yesNo(const QString &caption, const QString &prompt) override
+    {
+        QuestionWindow window(caption, prompt, centreWindow());
+        return window.exec() == QDialog::Accepted;
+    }
+    bool text(const QString &caption, const QString &prompt, QString &value, const QString &mask) override
+    {
+        QuestionWindow window(caption, prompt, value, mask, centreWindow());
+        if (window.exec() != QDialog::Accepted)
+            return false;
+        value = window.enteredText();
+        return true;
+    }
+    int choose(const QString &caption, const QStringList &texts, const QList<int> &values) override
+    {
+        ButtonChooser window(caption, texts, values, centreWindow());
+        window.exec();
+        return window.choice();
+    }
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                         const QString &suffix) override
+    {
+        // Qt's own dialog: its overwrite question sees the name with the suffix added.
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(suffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+WindowDialogs windowDialogs;
+DialogRunner *installed = nullptr;
+
+} // namespace
+
+void setDialogRunner(DialogRunner *runner)
+{
+    installed = runner;
+}
+
+DialogRunner &dialogRunner()
+{
+    return installed ? *installed : windowDialogs;
+}
+
+bool showInfo(const QString &text, const QString &caption)
+{
+    return dialogRunner().message(MessageKind::Information, text, caption);
+}
+
+bool showError(const QString &text, const QString &caption)
+{
+    return dialogRunner().message(MessageKind::Error, text, caption);
+}
+
+bool askYesNo(const QString &caption, const QString &prompt)
+{
+    return dialogRunner().yesNo(caption, prompt);
+}
+
+bool askText(const QString &caption, const QString &prompt, QString &value, const QString &mask)
+{
+    return dialogRunner().text(caption, prompt, value, mask);
+}
+
+int chooseByButtons(const QString &caption, const QStringList &texts, const QList<int> &values)
+{
+    return dialogRunner().choose(caption, texts, values);
+}
+
+} // namespace zolen

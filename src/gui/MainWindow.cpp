@@ -1,0 +1,332 @@
+#include "MainWindow.h"
+
+#include "AboutPage.h"
+#include "Application.h"
+#include "DialogRunner.h"
+#include "OptionsPage.h"
+#include "PageMessages.h"
+#include "PlaceholderPage.h"
+#include "WindowFonts.h"
+
+#include "text/ProgramFolder.h"
+#include "program/RegisterModels.h"
+#include "text/TextHelpers.h"
+#include "text/Version.h"
+#include "text/Windows1252.h"
+#include "WindowTexts.h"
+#include "text/Translate.h"
+#include "localisation/Translator.h"
+#include "settings/IniFile.h"
+#include "program/Options.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace zolen {
+
+namespace {
+
+const QString placementOwner = QStringLiteral("FzolMain");
+const QString saveFolderKey = QStringLiteral("saveDir");
+constexpr int closeRetryMilliseconds = 200;
+
+// The first-start chooser lists the models in this order; it shows the last on top.
+constexpr int modelChoiceOrder[] = {4, 3, 2, 1, 5, 7, 6};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FzolMain"));
+    setWindowTitle(QStringLiteral("Zolen"));
+    setFont(namedPixelFont(QStringLiteral("Trebuchet MS"), 15));
+    setMinimumSize(minimumWidth, minimumHeight);
+    resize(724, 568);
+    shared.setMainWindow(this);
+
+    loadTranslations();
+    selectModel();
+
+    PGC = new QTabWidget(this);
+    PGC->setObjectName(QStringLiteral("PGC"));
+    PGC->setIconSize(QSize(32, 32));
+    PGC->setUsesScrollButtons(false);
+    PGC->setDocumentMode(true);
+    setCentralWidget(PGC);
+    addTab(QStringLiteral("Fichiers"), IconName::Files);
+    addTab(QStringLiteral("Excel"), IconName::Workbook);
+    addTab(QStringLiteral("Journaux"), IconName::Journals);
+    addTab(QStringLiteral("Options"), IconName::Options);
+    addTab(QStringLiteral("A propos"), IconName::About);
+    addTab(QStringLiteral("Terminer"), IconName::Quit);
+    PGC->setCurrentIndex(FilesTab);
+
+    restorePlacement();
+
+    frFic = new PlaceholderPage;
+    placePage(frFic, FilesTab);
+    frExcel = new PlaceholderPage;
+    placePage(frExcel, WorkbookTab);
+    frCfg = new OptionsPage(this);
+    placePage(frCfg, OptionsTab);
+    frAbout = new AboutPage;
+    placePage(frAbout, AboutTab);
+    frJnx = new PlaceholderPage;
+    placePage(frJnx, JournalsTab);
+    PGC->setTabVisible(JournalsTab, options.journals);
+    connect(PGC, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);
+
+    postPageMessage(this, PageMessage::RefreshAbout);
+
+    versionText = new QLabel(fillFormat(QStringLiteral("Zolen v %s"), {shortVersion(QString())}));
+    versionText->setFixedWidth(300);
+    modelText = new QLabel(modelName(currentModel));
+    for (QLabel *panel : {versionText, modelText})
+        panel->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(versionText);
+    statusBar()->addWidget(modelText, 1);
+
+    lblDemo = new QLabel(this);
+    lblDemo->setObjectName(QStringLiteral("lblDemo"));
+    lblDemo->setTextFormat(Qt::PlainText);
+    setComponentTag(lblDemo, noTranslationTag);
+    lblDemo->hide();
+
+    closeRetry.setInterval(closeRetryMilliseconds);
+    connect(&closeRetry, &QTimer::timeout, this, &QWidget::close);
+}
+
+void MainWindow::loadTranslations()
+{
+    translator.chooser = chooseByButtons;
+    translator.offerGerman = false;
+    try {
+        translator.loadTranslationFile(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"), true,
+                                      QStringLiteral("Zolen"));
+    } catch (...) {
+        // The program runs untranslated.
+    }
+    // Qt's own texts (the file dialog's) in the same language, when Qt has them.
+    if (translator.active
+        && qtTexts.load(QStringLiteral("qtbase_") + translator.currentLanguageCode().toLower(),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+}
+
+void MainWindow::selectModel()
+{
+    loadCurrentModel();
+    if (!modelName(currentModel).isEmpty())
+        return;
+    QStringList names;
+    QList<int> values;
+    for (int model : modelChoiceOrder) {
+        names << modelName(model);
+        values << model;
+    }
+    currentModel = chooseByButtons(translate(QStringLiteral("Sélectionner le modèle de caisse")), names, values);
+    Application::reportingErrors(saveCurrentModel);
+}
+
+QWidget *MainWindow::addTab(const QString &caption, IconName icon)
+{
+    auto *sheet = new QWidget;
+    auto *layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PGC->addTab(sheet, shared.icon(icon), caption);
+    return sheet;
+}
+
+void MainWindow::placePage(QWidget *page, Tab tab)
+{
+    PGC->widget(tab)->layout()->addWidget(page);
+}
+
+void MainWindow::restorePlacement()
+{
+    WindowPlacement placement;
+    try {
+        if (!loadWindowPlacement(propertiesStoreFile(QString()), placementOwner, placement))
+            return;
+    } catch (...) {
+        return;
+    }
+    const QRect wanted(placement.left, placement.top, qMax(placement.width, minimumWidth),
+                       qMax(placement.height, minimumHeight));
+    QRect placed = wanted;
+    // A window stored on a screen that is gone comes back on the primary one.
+    if (QScreen *screen = QGuiApplication::screenAt(wanted.center()); !screen) {
+        if (QScreen *primary = QGuiApplication::primaryScreen()) {
+            const QRect available = primary->availableGeometry();
+            placed.moveTopLeft(available.topLeft());
+            placed.setSize(wanted.size().boundedTo(available.size()).expandedTo(minimumSize()));
+        }
+    }
+    move(placed.topLeft());
+    resize(placed.size());
+}
+
+void MainWindow::storePlacement()
+{
+    // The normal geometry, so that a maximised window comes back at its normal size.
+    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
+    saveWindowPlacement(propertiesStoreFile(QString()), placementOwner,
+                        {normal.left(), normal.top(), normal.width(), normal.height()});
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Once, from the first show: it runs before the loop handles 1045 and 1046.
+    if (firstActivate)
+        firstActivation();
+}
+
+void MainWindow::firstActivation()
+{
+    firstActivate = false;
+    frFic->start();
+    frExcel->start();
+    frCfg->start();
+    frAbout->showAbout();
+    frJnx->start();
+    try {
+        translateWindow(this);
+        for (QWidget *page : std::initializer_list<QWidget *>{frFic, frExcel, frCfg, frAbout, frJnx})
+            translatePage(page);
+        shared.translateActions();
+    } catch (...) {
+        // The rest of the translation is skipped; the card is still looked for.
+    }
+    postPageMessage(frFic, PageMessage::Scan);
+}
+
+void MainWindow::tabChosen(int index)
+{
+    if (index == QuitTab) {
+        // No veto in a tab widget: the previous tab comes back, and the question
+        // waits until the tab bar's own handling is over.
+        const QSignalBlocker blocker(PGC);
+        PGC->setCurrentIndex(shownTab);
+        QMetaObject::invokeMethod(this, &MainWindow::askQuit, Qt::QueuedConnection);
+        return;
+    }
+    shownTab = index;
+    if (index == JournalsTab)
+        postPageMessage(frJnx, PageMessage::Scan);
+}
+
+void MainWindow::askQuit()
+{
+    if (askYesNo(translate(QStringLiteral("Zolen")), translate(QStringLiteral("Quitter Zolen ?"))))
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool MainWindow::busy() const
+{
+    return frFic->isBusy() || frExcel->isBusy() || frJnx->isBusy();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing inside a run would free what the run still uses: wait for its end.
+    if (busy()) {
+        event->ignore();
+        closeRetry.start();
+        return;
+    }
+    closeRetry.stop();
+    Application::reportingErrors([this] { storePlacement(); });
+    Application::reportingErrors([this] { frFic->saveSettings(); });
+    Application::reportingErrors([this] { frExcel->saveSettings(); });
+    Application::reportingErrors([this] { frCfg->saveSettings(); });
+    Application::reportingErrors([this] { frJnx->saveSettings(); });
+    Application::reportingErrors([] { translator.saveNewTexts(); });
+    translator.closeTranslations();
+    event->accept();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() < QEvent::User || event->type() > QEvent::MaxUser)
+        return QMainWindow::event(event);
+    const auto *message = dynamic_cast<PageMessageEvent *>(event);
+    if (!message)
+        return QMainWindow::event(event);
+    switch (message->message()) {
+    case PageMessage::ShowWorkbookPage:
+        showWorkbookPage();
+        return true;
+    case PageMessage::SaveWorkbook:
+        saveWorkbook();
+        return true;
+    case PageMessage::RefreshAbout:
+        refreshAbout();
+        return true;
+    case PageMessage::ShowImportPage:
+        showImportPage(message->argument());
+        return true;
+    case PageMessage::OptionsChanged:
+        optionsChanged();
+        return true;
+    default:
+        return QMainWindow::event(event);
+    }
+}
+
+void MainWindow::showWorkbookPage()
+{
+    PGC->setCurrentIndex(WorkbookTab);
+    postPageMessage(frExcel, PageMessage::BuildWorkbook, 0);
+}
+
+void MainWindow::saveWorkbook()
+{
+    // A request that comes in while a build runs is dropped: the book is half made.
+    if (frExcel->isBusy())
+        return;
+    const Workbook &book = frExcel->workbook();
+    if (sheetCountOf(book) == 0) {
+        showError(translate(QStringLiteral("Le classeur ne contient aucune feuille à enregistrer.")));
+        return;
+    }
+    const QString folder = readSettingText(saveFolderKey, programFolder());
+    const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")), folder,
+                                                     translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" (*.xls)"),
+                                                     QStringLiteral("xls"));
+    if (file.isEmpty())
+        return;
+    // A folder the settings file cannot hold would come back as another one.
+    const QString chosenFolder = QFileInfo(file).absolutePath();
+    if (fitsWindows1252(chosenFolder))
+        Application::reportingErrors([&] { writeSettingText(saveFolderKey, chosenFolder); });
+    zolen::saveWorkbook(book, file);
+}
+
+void MainWindow::refreshAbout()
+{
+    PGC->setTabText(AboutTab, translate(QStringLiteral("A propos")) + QStringLiteral(" ..."));
+    frAbout->showAbout();
+}
+
+void MainWindow::showImportPage(int warning)
+{
+    PGC->setCurrentIndex(FilesTab);
+    if (warning == 1)
+        frFic->showWarning();
+}
+
+void MainWindow::optionsChanged()
+{
+    PGC->setTabVisible(JournalsTab, options.journals);
+}
+
+} // namespace zolen

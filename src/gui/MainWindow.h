@@ -1,0 +1,83 @@
+#pragma once
+// The one window of the program: six tabs holding the pages, a status bar with
+// the version and the register model. The pages ask each other for work through
+// posted page messages; the main window handles those addressed to it.
+#include "SharedActions.h"
+
+#include <QMainWindow>
+#include <QTimer>
+#include <QTranslator>
+
+class QLabel;
+class QTabWidget;
+
+namespace zolen {
+
+class AboutPage;
+class OptionsPage;
+class PlaceholderPage;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Tab { FilesTab, WorkbookTab, JournalsTab, OptionsTab, AboutTab, QuitTab };
+
+    // Loads the translation file and settles the register model, asking the
+    // user at the first start, before the window is built.
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    QTabWidget *tabs() const { return PGC; }
+    SharedActions &sharedActions() { return shared; }
+    PlaceholderPage *importPage() const { return frFic; }
+    PlaceholderPage *workbookPage() const { return frExcel; }
+    OptionsPage *optionsPage() const { return frCfg; }
+    AboutPage *aboutPage() const { return frAbout; }
+    PlaceholderPage *journalPage() const { return frJnx; }
+    QLabel *versionPanel() const { return versionText; }
+    QLabel *modelPanel() const { return modelText; }
+    QLabel *demonstrationNotice() const { return lblDemo; }
+    // A close asked for while a run was active, done once the run has ended.
+    bool closeWaiting() const { return closeRetry.isActive(); }
+
+    static constexpr int minimumWidth = 740;
+    static constexpr int minimumHeight = 560;
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void loadTranslations();
+    void selectModel();
+    QWidget *addTab(const QString &caption, IconName icon);
+    void placePage(QWidget *page, Tab tab);
+    void restorePlacement();
+    void storePlacement();
+    void firstActivation();
+    void tabChosen(int index);
+    void askQuit();
+    bool busy() const;
+    void showWorkbookPage();
+    void saveWorkbook();
+    void refreshAbout();
+    void showImportPage(int warning);
+    void optionsChanged();
+
+    SharedActions shared;
+    QTranslator qtTexts;
+    QTabWidget *PGC;
+    PlaceholderPage *frFic = nullptr;
+    PlaceholderPage *frExcel = nullptr;
+    OptionsPage *frCfg = nullptr;
+    AboutPage *frAbout = nullptr;
+    PlaceholderPage *frJnx = nullptr;
+    QLabel *versionText;
+    QLabel *modelText;
+    QLabel *lblDemo;
+    QTimer closeRetry;
+    int shownTab = FilesTab;
+    bool firstActivate = true;
+};
+
+} // namespace zolen

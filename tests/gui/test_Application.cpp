@@ -1,0 +1,57 @@
+// The general error report: what escapes an event handler is shown, and the
+// program goes on.
+#include "WindowTestSupport.h"
+
+#include "text/TextHelpers.h"
+
+#include <QEvent>
+#include <stdexcept>
+
+using namespace zolen;
+
+namespace {
+
+class ThrowingObject : public QObject {
+public:
+    std::function<void()> failure;
+    int handled = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++handled;
+        failure();
+        return true;
+    }
+};
+
+TEST(GeneralErrorReport, EscapedErrorsAreShownAndTheLoopGoesOn)
+{
+    windowTest::programFolder home;
+    windowTest::ScriptedDialogs dialogs;
+    ThrowingObject receiver;
+    const struct {
+        std::function<void()> failure;
+        const char *shown;
+    } cases[] = {
+        {[] { throw Error("Impossible d'enregistrer le fichier a.xls: disque plein"); },
+         "Impossible d'enregistrer le fichier a.xls: disque plein"},
+        {[] { throw std::runtime_error("bad state"); }, "bad state"},
+        {[] { throw 42; }, "?"},
+    };
+    for (const auto &c : cases) {
+        receiver.failure = c.failure;
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(receiver.handled, 3);
+    ASSERT_EQ(dialogs.asked.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(dialogs.asked[i].kind, "error");
+        EXPECT_EQ(dialogs.asked[i].text, QString::fromUtf8(cases[i].shown));
+    }
+}
+
+} // namespace
