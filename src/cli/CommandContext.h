@@ -35,5 +35,7 @@ QTextStream &cliOut();
 int runMonthsCommand(const CommandContext &context);
 int runImportCommand(const CommandContext &context);
 int runWorkbookCommand(const CommandContext &context);
+int runJournalsCommand(const CommandContext &context);
+int runJournalCommand(const CommandContext &context);
 
 } // namespace zolen

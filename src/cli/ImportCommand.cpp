@@ -43,7 +43,8 @@ int runImportCommand(const CommandContext &context)
 {
     const ImportArguments arguments = parseImportArguments(context.arguments);
     CardImport page;
-    page.prepare(arguments.drive);
+    page.prepare(QString());
+    page.drive = arguments.drive; // given by the caller: taken even when it is no mounted volume
     if (arguments.readAllFolders)
         page.readAllFolders = true;
     if (!arguments.card.isEmpty()) {

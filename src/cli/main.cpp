@@ -28,6 +28,8 @@ const CommandEntry commands[] = {
      "copy the card's new files into the store, printing the log", runImportCommand},
     {"workbook", "[--month YYYY-MM] --output FILE.xls",
      "save a month's workbook (default: the newest month), printing the log", runWorkbookCommand},
+    {"journals", "", "the store's journals, newest first: DAY<TAB>FILE", runJournalsCommand},
+    {"journal", "FILE", "one journal of the store as text", runJournalCommand},
 };
 
 constexpr int modelCount = 7;

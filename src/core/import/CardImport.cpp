@@ -64,7 +64,11 @@ void CardImport::prepare(const QString &storedDrive)
 {
     firstDetection = true;
     readAllFolders = options.readAllFolders;
-    drive = storedDrive;
+    // A card that mounts at another path today must be searched for, not reported missing.
+    drive.clear();
+    for (const Volume &volume : availableVolumes())
+        if (volume.root == storedDrive)
+            drive = storedDrive;
 }
 
 void CardImport::detectCard()
@@ -88,6 +92,11 @@ void CardImport::detectCard()
         }
         return;
     }
+    reportNotFound();
+}
+
+void CardImport::reportNotFound()
+{
     cardState = CardState::NotFound;
     logLine(translate("ERREUR") + QStringLiteral(" !"));
     if (!drive.isEmpty())
@@ -117,9 +126,13 @@ bool CardImport::importFiles()
         logLine(QStringLiteral(" - ") + translate("Une importation est déjà en cours"));
         return false;
     }
+    copiedCount = 0;
+    if (cardFolder.isEmpty()) { // no detection found a card: nothing to search in
+        reportNotFound();
+        return false;
+    }
     importing = true;
     warningShown = false;
-    copiedCount = 0;
     logLine(translate("Copie des fichiers de la carte flash..."));
     ImportRun run;
     run.cardFolder = cardFolder;
@@ -138,8 +151,15 @@ bool CardImport::importFiles()
     if (ended) {
         if (copiedCount > 0)
             logLine(QStringLiteral(" - ") + fillFormat(translate("%d fichiers ont été copiés"), {copiedCount}));
-        else
+        else if (run.failedCount == 0)
             logLine(QStringLiteral(" - ") + translate("Il n'y a pas de nouveaux fichiers"));
+    }
+    // A full or read-only store must not pass for "no new files" and build an old workbook.
+    if (ended && run.failedCount > 0) {
+        logError(fillFormat(translate("%d fichiers n'ont pas pu être copiés dans le dossier des données"),
+                        {run.failedCount}));
+        warningShown = true;
+        ended = false;
     }
     journalListUpToDate = false;
     importing = false;

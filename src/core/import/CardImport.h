@@ -26,18 +26,20 @@ public:
     bool warningShown = false;    // the log shows its warning colour
     CardState cardState = CardState::Start;
 
-    // Start state: the stored drive, the re-read choice from the options.
+    // Start state: the stored drive when it is one of today's volumes, the
+    // re-read choice from the options.
     void prepare(const QString &storedDrive);
     void detectCard();
     // Chooses the first volume (the system one excepted) that holds the card
     // and asks for a detection; with none, chooses no volume.
     void searchCard();
-    // One import run. False when refused (a run is already going on) or when
-    // the run stopped on an error (logged).
+    // One import run. False when refused (a run is already going on, or no card
+    // was found), when the run stopped on an error or when copies failed (logged).
     bool importFiles();
     bool isImporting() const { return importing; }
 
 private:
+    void reportNotFound();
     bool importing = false;
 };
 

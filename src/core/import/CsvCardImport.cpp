@@ -65,10 +65,12 @@ bool copyNewFiles(ImportRun &run, const FileList &card, const QList<int> &chosen
         if (stored.holds(name, card.sizeAt(i)))
             continue;
         hadNew = true;
-        if (copyFileReplacing(card.pathAt(i), storeFolder + name))
+        if (copyFileReplacing(card.pathAt(i), storeFolder + name)) {
             ++run.copiedCount;
-        else
+        } else {
             checkCardPresent(run);
+            ++run.failedCount;
+        }
     }
     return hadNew;
 }

@@ -12,6 +12,7 @@ struct ImportRun {
     QString cardFolder;    // drive + cardFolderOfModel, with a trailing separator
     bool readAllFolders = false;  // "Forcer la relecture de tous les répertoires"
     int copiedCount = 0;   // files copied or converted in this run
+    int failedCount = 0;   // new files whose copy failed (a full or read-only store)
 };
 
 // Raises Error when the card folder has gone (the card was pulled out):

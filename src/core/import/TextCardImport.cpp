@@ -77,10 +77,12 @@ void importFromTextCard(ImportRun &run)
         const qint64 size = findFileSize(card.pathAt(i));
         if (size >= 0 && size == findFileSize(target))
             continue;
-        if (copyFileReplacing(card.pathAt(i), target))
+        if (copyFileReplacing(card.pathAt(i), target)) {
             ++run.copiedCount;
-        else
+        } else {
             checkCardPresent(run);
+            ++run.failedCount;
+        }
     }
     checkCardPresent(run);
 }

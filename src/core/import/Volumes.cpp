@@ -33,7 +33,8 @@ public:
         for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
             const QString root = storage.rootPath();
             // Single files mounted into place (containers do that) hold no card.
-            if (storage.isValid() && storage.isReady() && !storage.isRoot() && QFileInfo(root).isDir()
+            if (storage.isValid() && storage.isReady() && !storage.isRoot()
+                && isCardFileSystem(storage.fileSystemType(), storage.device()) && QFileInfo(root).isDir()
                 && !roots.contains(root))
                 roots.append(root);
         }
@@ -55,6 +56,24 @@ bool isSeparator(QChar c)
 }
 
 } // namespace
+
+bool isCardFileSystem(const QByteArray &type, const QByteArray &device)
+{
+    static const QByteArrayList refused = {
+        "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "9p", "ceph", "glusterfs", "davfs",
+        "sshfs", "proc", "sysfs", "tmpfs", "devtmpfs", "ramfs", "overlay", "squashfs", "autofs",
+        "cgroup", "cgroup2", "devpts", "mqueue", "debugfs", "tracefs", "securityfs", "pstore",
+        "bpf", "configfs", "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "nsfs", "rpc_pipefs",
+    };
+    if (refused.contains(type))
+        return false;
+    // FUSE file systems of a block device (exFAT, NTFS) are cards; the named ones
+    // ("fuse.sshfs", "fuse.rclone", ...) serve remote or virtual trees.
+    if (type.startsWith("fuse.") || type == "fuse")
+        return false;
+    // "//server/share" and "host:/path" are network sources whatever their type says.
+    return !device.startsWith("//") && !device.contains(":/");
+}
 
 QList<Volume> availableVolumes()
 {

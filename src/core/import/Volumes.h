@@ -39,6 +39,11 @@ QList<Volume> availableVolumes();
 // Replaces the source (not owned); nullptr goes back to the machine's volumes.
 void setVolumeSource(const VolumeSource *source);
 
+// A mounted file system that can hold a card: local and backed by storage. Network
+// ones (probing a stale mount freezes the caller) and the system's own memory or
+// image file systems are not.
+bool isCardFileSystem(const QByteArray &type, const QByteArray &device);
+
 // A folder such as cardFolderOfModel gives it, on a volume, with exactly one
 // separator where the two meet.
 QString pathOnVolume(const QString &root, const QString &folder);

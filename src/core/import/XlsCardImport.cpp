@@ -182,10 +182,12 @@ void importFromXlsCard(ImportRun &run)
         if (storedBooks.holds(name, card.sizeAt(i)))
             continue;
         const QString target = xlsFolder + name;
-        if (copyFileReplacing(card.pathAt(i), target))
+        if (copyFileReplacing(card.pathAt(i), target)) {
             ++run.copiedCount;
-        else
+        } else {
             checkCardPresent(run);
+            ++run.failedCount;
+        }
         convertXlsFile(target);
     }
 

@@ -22,6 +22,11 @@ void setBreatheHook(BreatheHook hook)
     breatheHook = std::move(hook);
 }
 
+BreatheHook currentBreatheHook()
+{
+    return breatheHook;
+}
+
 void letWindowBreathe()
 {
     if (breatheHook)

@@ -16,6 +16,8 @@ void setLogSink(LogSink sink);
 // The window installs it; without one it does nothing.
 using BreatheHook = std::function<void()>;
 void setBreatheHook(BreatheHook hook);
+// The hook installed now, so that a run can wrap it and put it back.
+BreatheHook currentBreatheHook();
 void letWindowBreathe();
 
 // One line in the activity log, then a breath for the window.

@@ -22,6 +22,8 @@ struct Options {
     bool includeXReports = false; // X reports are read besides the Z reports
     // When not empty, the folder on the card for every model ("\" or "/" accepted).
     QString forcedCardFolder;
+
+    bool operator==(const Options &) const = default;
 };
 extern Options options;
 

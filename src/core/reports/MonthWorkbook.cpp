@@ -19,6 +19,22 @@ QString toAsciiUpper(QString text)
     return text;
 }
 
+// A translated caption that the .xls format refuses would make every save fail: its
+// refused characters are replaced, it is cut to 31 characters, and a caption that an
+// earlier sheet already has gives way to the French one.
+QString sheetCaptionOf(const Workbook &book, const QString &source)
+{
+    QString caption = toAsciiUpper(translate(source));
+    for (QChar &c : caption)
+        if (QStringView(u":\\/?*[]").contains(c))
+            c = u'_';
+    caption = caption.left(31);
+    for (int i = 0; i < sheetCountOf(book); ++i)
+        if (captionOf(sheetAt(book, i)).compare(caption, Qt::CaseInsensitive) == 0)
+            return source;
+    return caption.isEmpty() ? source : caption;
+}
+
 } // namespace
 
 void readMonth(ReportTables &tables, const QString &monthFolder)
@@ -47,8 +63,11 @@ void readMonth(ReportTables &tables, const QString &monthFolder)
             break;
         }
     }
-    logFormatted(" - " + translate("Zolen a trouvé des données du %s au %s"),
-           {dateToShortText(tables.firstDay()), dateToShortText(tables.lastDay())});
+    if (tables.firstDay() > tables.lastDay())
+        logLine(" - " + translate("Zolen n'a trouvé aucune donnée valable dans ce mois"));
+    else
+        logFormatted(" - " + translate("Zolen a trouvé des données du %s au %s"),
+               {dateToShortText(tables.firstDay()), dateToShortText(tables.lastDay())});
 }
 
 void writeSheets(ReportTables &tables, Workbook &book)
@@ -58,20 +77,20 @@ void writeSheets(ReportTables &tables, Workbook &book)
     const struct {
         const bool &enabled;
         ReportTable &table;
-        QString caption;
+        QString source;
     } sheets[] = {
-        {options.functions, tables.functions, translate("FONCTIONS")},
-        {options.transactions, tables.transactions, translate("TRANSACTIONS")},
-        {options.pluItems, tables.pluItems, translate("ARTICLES PLU")},
-        {options.departments, tables.departments, translate("DEPARTEMENTS")},
-        {options.groups, tables.groups, translate("GROUPES")},
-        {options.hourly, tables.hours, translate("HORAIRE")},
-        {options.cashiers, tables.cashiers, translate("CAISSIERS")},
-        {options.eanItems, tables.eanItems, translate("ARTICLES EAN")},
+        {options.functions, tables.functions, QStringLiteral("FONCTIONS")},
+        {options.transactions, tables.transactions, QStringLiteral("TRANSACTIONS")},
+        {options.pluItems, tables.pluItems, QStringLiteral("ARTICLES PLU")},
+        {options.departments, tables.departments, QStringLiteral("DEPARTEMENTS")},
+        {options.groups, tables.groups, QStringLiteral("GROUPES")},
+        {options.hourly, tables.hours, QStringLiteral("HORAIRE")},
+        {options.cashiers, tables.cashiers, QStringLiteral("CAISSIERS")},
+        {options.eanItems, tables.eanItems, QStringLiteral("ARTICLES EAN")},
     };
     for (const auto &sheet : sheets)
         if (sheet.enabled)
-            sheet.table.writeSheet(book, toAsciiUpper(sheet.caption), first, last);
+            sheet.table.writeSheet(book, sheetCaptionOf(book, sheet.source), first, last);
 }
 
 bool buildMonthWorkbook(ReportTables &tables, Workbook &book, const QString &monthFolder)

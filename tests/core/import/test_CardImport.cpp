@@ -118,6 +118,49 @@ TEST_F(CardImportTest, FirstDetectionWithoutDriveSearchesEveryVolumeButTheSystem
     EXPECT_EQ(page.cardState, CardState::Found);
 }
 
+// The stored drive counts only when it is one of today's volumes: a card that
+// now mounts elsewhere is searched for instead of reported missing.
+TEST_F(CardImportTest, StoredDriveOnlyWhenItIsAVolumeToday)
+{
+    page.prepare(root.filePath("gone"));
+    EXPECT_EQ(page.drive, QString());
+    page.detectCard();
+    EXPECT_EQ(page.drive, card);
+    EXPECT_EQ(page.cardState, CardState::Found);
+
+    page.prepare(other);
+    EXPECT_EQ(page.drive, other);
+}
+
+TEST_F(CardImportTest, ImportWithoutCardFolderOnlyReportsItMissing)
+{
+    EXPECT_FALSE(page.importFiles());
+    EXPECT_THAT(env.logLines(), ElementsAre("ERREUR !", "Zolen n'a pas trouvé de carte flash sur l'ordinateur.", ""));
+    EXPECT_TRUE(page.warningShown);
+    EXPECT_EQ(dones, 0);
+    EXPECT_FALSE(page.isImporting());
+}
+
+// A store that takes no file (full disk) reports the failed copies, not "no new files".
+TEST_F(CardImportTest, FailedCopiesAreCountedAndWarned)
+{
+    page.drive = card;
+    page.detectCard();
+    {
+        const testSupport::ScopedFileSizeLimit limit(1);
+        EXPECT_FALSE(page.importFiles());
+    }
+    EXPECT_EQ(dones, 0);
+    EXPECT_TRUE(page.warningShown);
+    EXPECT_FALSE(journalListUpToDate);
+    EXPECT_THAT(logFrom("Copie"),
+                ElementsAre("Copie des fichiers de la carte flash...",
+                            " - Erreur:2 fichiers n'ont pas pu être copiés dans le dossier des données"));
+    EXPECT_TRUE(page.importFiles()); // the next run copies them
+    EXPECT_EQ(page.copiedCount, 2);
+    EXPECT_EQ(dones, 1);
+}
+
 TEST_F(CardImportTest, ForcedFolderWinsForEveryModel)
 {
     writeFile(empty + "/CASIO/export/EJ150315.TXT", journal({"VENTE"}));
@@ -250,9 +293,12 @@ TEST(ImportToWorkbook, EachFamilyFromCardToSheets)
         QTemporaryDir volume;
         family.fill(volume.path() + QDir::fromNativeSeparators(cardFolderOfModel()));
 
+        const FixedVolumes volumes({{volume.path(), true}});
+        setVolumeSource(&volumes);
         CardImport page;
         page.prepare(volume.path());
         page.detectCard();
+        setVolumeSource(nullptr);
         ASSERT_EQ(page.cardState, CardState::Found);
         ASSERT_TRUE(page.importFiles());
         EXPECT_EQ(page.copiedCount, family.copied);

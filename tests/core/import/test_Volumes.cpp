@@ -41,6 +41,24 @@ TEST(VolumesTest, TestsReplaceTheListWithFolders)
     EXPECT_EQ(availableVolumes().front().root, "/");
 }
 
+TEST(VolumesTest, OnlyLocalStorageCanHoldACard)
+{
+    const struct {
+        const char *type, *device;
+        bool card;
+    } cases[] = {
+        {"vfat", "/dev/sdb1", true},       {"exfat", "/dev/mmcblk0p1", true},
+        {"fuseblk", "/dev/sdc1", true},    {"ext4", "/dev/nvme0n1p2", true},
+        {"nfs4", "server:/export", false}, {"cifs", "//nas/share", false},
+        {"fuse.sshfs", "me@host:", false}, {"fuse.rclone", "drive:", false},
+        {"proc", "proc", false},           {"sysfs", "sysfs", false},
+        {"tmpfs", "tmpfs", false},         {"overlay", "overlay", false},
+        {"squashfs", "/dev/loop3", false}, {"ext4", "//odd/device", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isCardFileSystem(c.type, c.device), c.card) << c.type << " " << c.device;
+}
+
 TEST(VolumesTest, PathOnVolumeJoinsWithOneSeparator)
 {
     const struct {

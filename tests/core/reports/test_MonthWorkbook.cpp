@@ -149,6 +149,37 @@ TEST_F(MonthWorkbookTest, TranslatedCaptionsInAsciiCapitals)
     EXPECT_EQ(sheetCaptions(), QStringList({"FUNCTIES", QString::fromUtf8("AFDéLINGEN")}));
 }
 
+// A bad translation must not make every save fail: refused characters replaced, the
+// caption cut to 31 characters, the French caption where a translation repeats one.
+TEST_F(MonthWorkbookTest, TranslatedCaptionsMadeValidForTheFile)
+{
+    translator.active = true;
+    const QString bad = QStringLiteral("a:b\\c/d?e*f[g]h but far too long for a sheet");
+    translator.sourceKeys.storeText(QStringLiteral("FONCTIONS"), QStringLiteral("k1"));
+    translator.translations.storeText(QStringLiteral("k1"), bad);
+    translator.sourceKeys.storeText(QStringLiteral("DEPARTEMENTS"), QStringLiteral("k2"));
+    translator.translations.storeText(QStringLiteral("k2"), bad);
+    put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
+    put("Z005_03.CSV", 5, QDate(2013, 9, 3), {R"("0001","BIERES","1","1.50")"});
+    const bool built = buildMonthWorkbook(tables, book, folder);
+    translator.closeTranslations();
+    translator.newEntries.clear();
+    translator.knownKeys.clear();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(sheetCaptions(), QStringList({"A_B_C_D_E_F_G_H BUT FAR TOO LON", "DEPARTEMENTS"}));
+    EXPECT_NO_THROW(saveWorkbook(book, dir.filePath("month.xls")));
+}
+
+// Files that give no day at all: the log says so instead of showing far dates.
+TEST_F(MonthWorkbookTest, NoValidDataSaysSo)
+{
+    writeFile(folder + "/Z001_04.CSV", "not a report\r\n");
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    EXPECT_EQ(sheetCountOf(book), 0);
+    EXPECT_EQ(log, QStringList({"Importation des fichiers dans Excel...", "Invalid File Id (0)-Z001_04.CSV",
+                                QString::fromUtf8(" - Zolen n'a trouvé aucune donnée valable dans ce mois")}));
+}
+
 // Records what the progress bars are told.
 class ProgressRecorder : public ProgressSink {
 public:

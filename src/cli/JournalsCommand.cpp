@@ -1,0 +1,42 @@
+// journals and journal: the store's electronic journals, listed or shown.
+#include "CommandContext.h"
+
+#include "program/RegisterModels.h"
+#include "journals/JournalList.h"
+#include "journals/JournalText.h"
+#include "program/StoreFolders.h"
+
+namespace zolen {
+
+int runJournalsCommand(const CommandContext &context)
+{
+    if (!context.arguments.isEmpty())
+        throw UsageError(QStringLiteral("journals takes no arguments"));
+    JournalList journals;
+    journals.scan(storeRootFolder(), currentModel);
+    QTextStream &out = cliOut();
+    for (int i = 0; i < journals.count(); ++i)
+        out << JournalList::itemText(journals.entry(i).date, currentModel) << '\t'
+            << journals.entry(i).name << '\n';
+    return 0;
+}
+
+int runJournalCommand(const CommandContext &context)
+{
+    if (context.arguments.size() != 1)
+        throw UsageError(QStringLiteral("journal wants one file name (see the journals command)"));
+    // Only a journal of the listing is shown: the name never becomes a path of its own.
+    const QString &name = context.arguments.first();
+    JournalList journals;
+    journals.scan(storeRootFolder(), currentModel);
+    const int index = journals.indexOfName(name);
+    if (index < 0)
+        throw Error(QStringLiteral("no journal ") + name + QStringLiteral(" in the store ") + storeRootFolder());
+    QString text;
+    if (!readJournalText(journals.entry(index).path, text))
+        throw Error(QStringLiteral("cannot read the journal ") + journals.entry(index).path);
+    cliOut() << text << '\n';
+    return 0;
+}
+
+} // namespace zolen

@@ -1,0 +1,29 @@
+#include "JournalText.h"
+
+#include "text/TextHelpers.h"
+#include "text/TextFiles.h"
+#include "text/Translate.h"
+
+#include <QFile>
+
+namespace zolen {
+
+bool readJournalText(const QString &path, QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(JournalShownBytes);
+    if (bytes.size() < qMin(size, JournalShownBytes))
+        return false;
+    bytes.removeIf([](char byte) { return byte == '\0'; });
+    QStringList lines = ansiToLines(bytes);
+    if (size > JournalShownBytes)
+        lines.append(fillFormat(translate("(journal coupé: seuls les %d premiers Mo sont affichés)"),
+                            {int(JournalShownBytes / (1024 * 1024))}));
+    text = lines.join(QLatin1Char('\n'));
+    return true;
+}
+
+} // namespace zolen

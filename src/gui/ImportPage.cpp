@@ -1,0 +1,309 @@
+#include "ImportPage.h"
+
+#include "ActionButton.h"
+#include "RunGuard.h"
+#include "import/Volumes.h"
+#include "settings/IniFile.h"
+#include "program/Options.h"
+#include "program/ActivityLog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace zolen {
+
+namespace {
+
+const QColor warningColour(254, 158, 148);
+
+QAction *newAction(QWidget *owner, const char *name, const QString &caption, bool visible)
+{
+    auto *action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setVisible(visible);
+    return action;
+}
+
+} // namespace
+
+ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), mainWindow(mainWindow)
+{
+    panel = new QGroupBox(this);
+    panel->setObjectName("cxGroupBox1");
+    auto *caption = new QLabel(QStringLiteral("La carte flash se trouve dans le disque: "), panel);
+    caption->setObjectName("cxLabel1");
+    driveList = new QComboBox(panel);
+    driveList->setObjectName("cbFlashDrive");
+    QFont bold = driveList->font();
+    bold.setBold(true);
+    driveList->setFont(bold);
+    driveList->setMinimumContentsLength(12);
+
+    continueAction = newAction(this, "actNoFlash", QStringLiteral("Continuer sans lire la carte flash"), false);
+    importAction = newAction(this, "actImport", QStringLiteral("Lire les fichiers de la carte flash"), true);
+    rereadAction = newAction(this, "actRelire", QStringLiteral("Relire"), false);
+    searchAction = newAction(this, "actSearch", QStringLiteral("Chercher"), false);
+
+    log = new QPlainTextEdit(panel);
+    log->setObjectName("cxMemo1");
+    log->setReadOnly(true);
+    log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    log->setProperty("tag", 99); // the log's lines are translated when written
+
+    auto *actions = new QGroupBox(panel);
+    actions->setObjectName("cxGroupBox2");
+    rereadAll = new QCheckBox(QStringLiteral("Forcer la relecture de tous les répertoires"), actions);
+    rereadAll->setObjectName("cbAllDirs");
+    dirsBar = new QProgressBar(panel);
+    dirsBar->setObjectName("pbDirs");
+    dirsBar->hide();
+    filesBar = new QProgressBar(panel);
+    filesBar->setObjectName("pbFiles");
+    filesBar->hide();
+
+    auto *driveRow = new QHBoxLayout;
+    driveRow->addWidget(caption);
+    driveRow->addWidget(driveList);
+    driveRow->addWidget(new ActionButton(rereadAction, "cxButton2", panel));
+    driveRow->addWidget(new ActionButton(searchAction, "cxButton3", panel));
+    driveRow->addStretch();
+    // Two equal columns: "Continuer sans…" takes half the width, the check box
+    // starts where it ends.
+    auto *actionGrid = new QGridLayout(actions);
+    actionGrid->addWidget(new ActionButton(continueAction, "btnNoFlash", actions, true), 0, 0);
+    actionGrid->addWidget(new ActionButton(importAction, "cxButton1", actions, true), 0, 1);
+    actionGrid->addWidget(rereadAll, 1, 1);
+    actionGrid->setColumnStretch(0, 1);
+    actionGrid->setColumnStretch(1, 1);
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->addLayout(driveRow);
+    panelLayout->addWidget(log, 1);
+    panelLayout->addWidget(actions);
+    panelLayout->addWidget(dirsBar);
+    panelLayout->addWidget(filesBar);
+    auto *pageLayout = new QHBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(panel);
+    pageLayout->addStretch();
+
+    connect(continueAction, &QAction::triggered, this,
+            [this] { postPageMessage(this->mainWindow, PageMessage::ShowWorkbookPage); });
+    connect(importAction, &QAction::triggered, this, [this] {
+        clearLog();
+        importFiles();
+    });
+    connect(rereadAction, &QAction::triggered, this, [this] {
+        clearLog();
+        refreshDrives();
+        postPageMessage(this, PageMessage::Scan);
+    });
+    connect(searchAction, &QAction::triggered, this, [this] {
+        clearLog();
+        refreshDrives();
+        searchCard();
+    });
+    connect(driveList, &QComboBox::currentIndexChanged, this, &ImportPage::driveChanged);
+    connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
+        setControlsEnabled(!busy);
+        if (!busy)
+            postDeferred();
+    });
+
+    card.onDetectRequest = [this] { driveChosenByCore(); };
+    card.onImportRequest = [this] { postPageMessage(this, PageMessage::StartImport); };
+    card.onDone = [this] { postPageMessage(this->mainWindow, PageMessage::ShowWorkbookPage); };
+}
+
+ImportPage::~ImportPage()
+{
+    setLogSink(nullptr);
+}
+
+void ImportPage::start()
+{
+    driveEventsOn = false;
+    rereadAll->setChecked(options.readAllFolders);
+    if (auto *window = qobject_cast<QWidget *>(mainWindow); window && window->minimumWidth() > 20)
+        panel->setFixedWidth(window->minimumWidth() - 20);
+    else
+        panel->setMinimumWidth(700);
+    log->clear();
+    refreshDrives();
+    card.prepare(readSettingText(QStringLiteral("flashdrive"), QString()));
+    driveList->setCurrentIndex(driveList->findText(card.drive)); // -1 when it is not mounted today
+    driveEventsOn = true;
+    setLogSink([this](const QString &line) { log->appendPlainText(line); });
+}
+
+void ImportPage::saveSettings()
+{
+    writeSettingText(QStringLiteral("flashdrive"), driveList->currentText());
+}
+
+bool ImportPage::isBusy() const
+{
+    return RunGuard::instance().isBusy();
+}
+
+bool ImportPage::event(QEvent *event)
+{
+    if (event->type() == PageMessageEvent::typeOf(PageMessage::Scan)) {
+        if (!deferWhileBusy(PageMessage::Scan))
+            detectCard();
+        return true;
+    }
+    if (event->type() == PageMessageEvent::typeOf(PageMessage::StartImport)) {
+        importFiles();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool ImportPage::deferWhileBusy(PageMessage message)
+{
+    if (!RunGuard::instance().isBusy())
+        return false;
+    deferred = message;
+    return true;
+}
+
+void ImportPage::postDeferred()
+{
+    if (deferred)
+        postPageMessage(this, *deferred);
+    deferred.reset();
+}
+
+void ImportPage::detectCard()
+{
+    card.drive = driveList->currentText();
+    card.detectCard();
+    showCoreState();
+}
+
+void ImportPage::searchCard()
+{
+    card.searchCard();
+    showCoreState();
+}
+
+void ImportPage::importFiles()
+{
+    if (deferWhileBusy(PageMessage::StartImport))
+        return;
+    ActiveRun run;
+    card.readAllFolders = rereadAll->isChecked();
+    setProgressSink(this);
+    card.importFiles();
+    setProgressSink(nullptr);
+    showCoreState();
+}
+
+void ImportPage::refreshDrives()
+{
+    const bool eventsWereOn = driveEventsOn;
+    driveEventsOn = false;
+    const QString chosen = driveList->currentText();
+    driveList->clear();
+    for (const Volume &volume : availableVolumes())
+        driveList->addItem(volume.root);
+    driveList->setCurrentIndex(driveList->findText(chosen));
+    driveEventsOn = eventsWereOn;
+}
+
+void ImportPage::driveChanged()
+{
+    clearLog();
+    if (driveEventsOn)
+        postPageMessage(this, PageMessage::Scan);
+}
+
+// The search has chosen a drive (or none): selecting it asks for a detection;
+// when the selection stays as it is, no change event would, so ask directly.
+void ImportPage::driveChosenByCore()
+{
+    const int index = driveList->findText(card.drive);
+    if (index != driveList->currentIndex() && driveEventsOn)
+        driveList->setCurrentIndex(index);
+    else
+        postPageMessage(this, PageMessage::Scan);
+}
+
+void ImportPage::showCoreState()
+{
+    const bool found = card.cardState == CardState::Found;
+    const bool notFound = card.cardState == CardState::NotFound;
+    continueAction->setVisible(found || notFound);
+    importAction->setVisible(!notFound);
+    rereadAll->setVisible(!notFound);
+    rereadAction->setVisible(notFound);
+    searchAction->setVisible(notFound);
+    if (card.warningShown) {
+        QPalette palette = log->palette();
+        palette.setColor(QPalette::Base, warningColour);
+        log->setPalette(palette);
+    } else {
+        clearWarning();
+    }
+}
+
+void ImportPage::showWarning()
+{
+    card.warningShown = true;
+    showCoreState();
+    log->appendPlainText(QString());
+}
+
+void ImportPage::clearWarning()
+{
+    log->setPalette(QPalette());
+}
+
+void ImportPage::clearLog()
+{
+    log->clear();
+}
+
+void ImportPage::setControlsEnabled(bool enabled)
+{
+    driveList->setEnabled(enabled);
+    rereadAll->setEnabled(enabled);
+    for (QAction *action : {continueAction, importAction, rereadAction, searchAction})
+        action->setEnabled(enabled);
+}
+
+QProgressBar *ImportPage::barOf(ProgressBar bar) const
+{
+    return bar == ProgressBar::Dirs ? dirsBar : filesBar;
+}
+
+void ImportPage::startProgress(ProgressBar bar, const QString &caption, int maximum)
+{
+    QProgressBar *shown = barOf(bar);
+    shown->setFormat(caption.isEmpty() ? QStringLiteral("%v / %m") : caption + QStringLiteral("  %v / %m"));
+    shown->setRange(0, qMax(maximum, 1));
+    shown->setValue(0);
+    shown->show();
+}
+
+void ImportPage::setProgressPosition(ProgressBar bar, int position)
+{
+    barOf(bar)->setValue(position);
+}
+
+void ImportPage::endProgress(ProgressBar bar)
+{
+    barOf(bar)->hide();
+}
+
+} // namespace zolen

@@ -1,0 +1,76 @@
+#pragma once
+// The "Fichiers" page: finds the register's flash card on a volume, shows the
+// program's activity log and starts the import run of the register family.
+#include "import/CardImport.h"
+
+#include "PageMessages.h"
+#include "program/Progress.h"
+
+#include <QWidget>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QProgressBar;
+class QToolButton;
+
+namespace zolen {
+
+class ImportPage : public QWidget, private ProgressSink {
+    Q_OBJECT
+public:
+    explicit ImportPage(QObject *mainWindow, QWidget *parent = nullptr);
+    ~ImportPage() override;
+
+    // First activation: the drive list, the stored drive, the log as activity log.
+    void start();
+    // Stores the chosen drive as "flashdrive".
+    void saveSettings();
+    // The log's warning colour, then an empty line (a failed build shows it too).
+    void showWarning();
+    bool isBusy() const;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void detectCard();
+    void searchCard();
+    void importFiles();
+    // Runs now, or once the running import or build has ended (the latest request kept).
+    bool deferWhileBusy(PageMessage message);
+    void postDeferred();
+    void refreshDrives();
+    void driveChanged();
+    void driveChosenByCore();
+    void showCoreState();
+    void clearWarning();
+    void clearLog();
+    void setControlsEnabled(bool enabled);
+
+    void startProgress(ProgressBar bar, const QString &caption, int maximum) override;
+    void setProgressPosition(ProgressBar bar, int position) override;
+    void endProgress(ProgressBar bar) override;
+    QProgressBar *barOf(ProgressBar bar) const;
+
+    QObject *mainWindow;
+    CardImport card;
+    bool driveEventsOn = false;
+    std::optional<PageMessage> deferred;
+
+    QGroupBox *panel;
+    QComboBox *driveList;
+    QPlainTextEdit *log;
+    QCheckBox *rereadAll;
+    QProgressBar *dirsBar;
+    QProgressBar *filesBar;
+    QAction *continueAction;
+    QAction *importAction;
+    QAction *rereadAction;
+    QAction *searchAction;
+};
+
+} // namespace zolen

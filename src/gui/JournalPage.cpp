@@ -1,0 +1,131 @@
+#include "JournalPage.h"
+
+#include "program/RegisterModels.h"
+#include "journals/JournalText.h"
+#include "PageMessages.h"
+#include "settings/IniFile.h"
+#include "program/Options.h"
+#include "program/StoreFolders.h"
+
+#include <QAbstractListModel>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QSplitter>
+
+namespace zolen {
+
+// The list asks for an item's text when it draws it, with the model current then.
+class JournalListModel : public QAbstractListModel {
+public:
+    explicit JournalListModel(const JournalList &journals, QObject *parent)
+        : QAbstractListModel(parent), journals(journals)
+    {
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : shownCount; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || index.row() >= journals.count())
+            return {};
+        return JournalList::itemText(journals.entry(index.row()).date, currentModel);
+    }
+    void listChanged()
+    {
+        beginResetModel();
+        shownCount = journals.count();
+        endResetModel();
+    }
+
+private:
+    const JournalList &journals;
+    int shownCount = 0;
+};
+
+namespace {
+
+constexpr int listWidth = 167;
+constexpr int textWidth = 376;
+constexpr int narrowest = 60;
+constexpr int widest = 4000;
+
+} // namespace
+
+JournalPage::JournalPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), mainWindow(mainWindow)
+{
+    listModel = new JournalListModel(journals, this);
+    dates = new QListView(this);
+    dates->setObjectName("lbDates");
+    dates->setModel(listModel);
+    dates->setUniformItemSizes(true);
+    dates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    text = new QPlainTextEdit(this);
+    text->setObjectName("cxMemo1");
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setProperty("tag", 99); // a journal is shown as the register wrote it
+    // List, text, then the rest of the page: the second handle sizes the text.
+    splitter = new QSplitter(this);
+    splitter->setObjectName("cxSplitter2");
+    splitter->addWidget(dates);
+    splitter->addWidget(text);
+    splitter->addWidget(new QWidget(splitter));
+    splitter->setChildrenCollapsible(false); // a pane dragged to nothing could never be found again
+    dates->setMinimumWidth(narrowest);
+    text->setMinimumWidth(narrowest);
+    splitter->setStretchFactor(2, 1);
+    splitter->setSizes({listWidth, textWidth, 1});
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+
+    connect(dates->selectionModel(), &QItemSelectionModel::currentChanged, this, &JournalPage::showChosenJournal);
+}
+
+void JournalPage::start()
+{
+    text->clear();
+    const QList<int> sizes = splitter->sizes();
+    const int list = qBound(narrowest, readSettingInt(QStringLiteral("jnx1"), listWidth), widest);
+    const int shown = qBound(narrowest, readSettingInt(QStringLiteral("jnx2"), textWidth), widest);
+    splitter->setSizes({list, shown, qMax(sizes.value(2), 1)});
+}
+
+void JournalPage::saveSettings()
+{
+    const QList<int> sizes = splitter->sizes();
+    writeSettingInt(QStringLiteral("jnx1"), sizes.value(0));
+    writeSettingInt(QStringLiteral("jnx2"), sizes.value(1));
+}
+
+bool JournalPage::event(QEvent *event)
+{
+    if (event->type() == PageMessageEvent::typeOf(PageMessage::Scan)) {
+        scanJournals();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void JournalPage::scanJournals()
+{
+    if (journalListUpToDate)
+        return;
+    journals.scan(storeRootFolder(), currentModel);
+    listModel->listChanged();
+    if (journals.count() > 0)
+        dates->setCurrentIndex(listModel->index(0)); // shows the newest day's journal
+    journalListUpToDate = true;
+}
+
+void JournalPage::showChosenJournal()
+{
+    const QModelIndex chosen = dates->currentIndex();
+    if (!chosen.isValid() || chosen.row() >= journals.count())
+        return;
+    QString shown;
+    if (readJournalText(journals.entry(chosen.row()).path, shown))
+        text->setPlainText(shown);
+}
+
+} // namespace zolen

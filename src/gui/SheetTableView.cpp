@@ -1,0 +1,139 @@
+#include "SheetTableView.h"
+
+#include "WorkbookTableModel.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace zolen {
+
+namespace {
+
+constexpr int widestColumnCharacters = 40;
+
+} // namespace
+
+SheetTableView::SheetTableView(WorkbookTableModel *model, QWidget *parent) : QTableView(parent)
+{
+    setModel(model);
+    rows = model->headerRowCount();
+    columns = qMin(WorkbookTableModel::frozenColumnCount, model->columnCount());
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setEditTriggers(NoEditTriggers);
+    // Fixed row heights: the view never measures the rows of a long sheet.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    fitColumns(model);
+
+    top = newPane(false);
+    left = newPane(true);
+    corner = newPane(false);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, top->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, left->verticalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        for (QTableView *pane : {top, left, corner})
+            pane->setColumnWidth(column, size);
+        placePanes();
+    });
+    top->raise();
+    left->raise();
+    corner->raise();
+    placePanes();
+}
+
+// Overlays share the model, the selection and the sizes of the main view.
+QTableView *SheetTableView::newPane(bool horizontalHeader)
+{
+    auto *pane = new QTableView(this);
+    pane->setModel(model());
+    pane->setSelectionModel(selectionModel());
+    pane->setFocusPolicy(Qt::NoFocus);
+    pane->setEditTriggers(NoEditTriggers);
+    pane->verticalHeader()->hide();
+    pane->horizontalHeader()->setVisible(horizontalHeader);
+    pane->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    pane->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    pane->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    pane->setHorizontalScrollMode(ScrollPerPixel);
+    pane->setVerticalScrollMode(ScrollPerPixel);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setFrameStyle(QFrame::NoFrame);
+    pane->setStyleSheet(QStringLiteral("QTableView { background-color: palette(alternate-base); }"));
+    for (int column = 0; column < model()->columnCount(); ++column)
+        pane->setColumnWidth(column, columnWidth(column));
+    return pane;
+}
+
+// The designation column as wide as its longest text (up to about 40
+// characters); the others fitted to their day captions and figures.
+void SheetTableView::fitColumns(WorkbookTableModel *model)
+{
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int padding = 2 * digit;
+    const int dayWidth = fontMetrics().horizontalAdvance(QStringLiteral("00-00-00")) + padding;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const int textWidth = digit * qMin(model->longestText(column), widestColumnCharacters) + padding;
+        setColumnWidth(column, column < WorkbookTableModel::frozenColumnCount ? textWidth : qMax(textWidth, dayWidth));
+    }
+}
+
+void SheetTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    placePanes();
+}
+
+void SheetTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placePanes();
+}
+
+void SheetTableView::placePanes()
+{
+    if (!top)
+        return;
+    int frozenWidth = 0;
+    for (int column = 0; column < columns; ++column)
+        frozenWidth += columnWidth(column);
+    int frozenHeight = 0;
+    for (int row = 0; row < rows; ++row)
+        frozenHeight += rowHeight(row);
+    const int x = frameWidth() + verticalHeader()->width();
+    const int headerHeight = horizontalHeader()->height();
+    const int y = frameWidth() + headerHeight;
+    top->setGeometry(x, y, viewport()->width(), frozenHeight);
+    left->setGeometry(x, frameWidth(), frozenWidth, viewport()->height() + headerHeight);
+    left->horizontalHeader()->setFixedHeight(headerHeight);
+    corner->setGeometry(x, y, frozenWidth, frozenHeight);
+    top->setVisible(rows > 0);
+    left->setVisible(columns > 0);
+    corner->setVisible(rows > 0 && columns > 0);
+    top->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+    left->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+// Moving the cursor into a cell hidden under a frozen pane scrolls it out.
+QModelIndex SheetTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = QTableView::moveCursor(action, modifiers);
+    if (!current.isValid())
+        return current;
+    int frozenWidth = 0;
+    for (int column = 0; column < columns; ++column)
+        frozenWidth += columnWidth(column);
+    int frozenHeight = 0;
+    for (int row = 0; row < rows; ++row)
+        frozenHeight += rowHeight(row);
+    if (current.column() >= columns && columnViewportPosition(current.column()) < frozenWidth)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + columnViewportPosition(current.column())
+                                        - frozenWidth);
+    if (current.row() >= rows && rowViewportPosition(current.row()) < frozenHeight)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + rowViewportPosition(current.row())
+                                      - frozenHeight);
+    return current;
+}
+
+} // namespace zolen

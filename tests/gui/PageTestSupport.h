@@ -1,0 +1,49 @@
+#pragma once
+// What the page tests share: the application object, a stand-in for the main
+// window that records the messages posted to it, and running posted events.
+#include "gui/PageMessages.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPair>
+
+using namespace zolen;
+
+namespace pageTestSupport {
+
+// The offscreen application, made once per test program.
+inline QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "zolen-test";
+    static char *argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Records the page messages posted to the main window: (number, argument).
+class MainWindowStandIn : public QObject {
+public:
+    QList<QPair<int, int>> messages;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const int type = event->type() - QEvent::User;
+        if (type >= 1041 && type <= 1049) {
+            const auto *message = static_cast<zolen::PageMessageEvent *>(event);
+            messages.append({int(message->message()), message->argument()});
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+// Handles every posted event, also those posted while handling them.
+inline void runPostedEvents()
+{
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+
+} // namespace pageTestSupport

@@ -1,0 +1,184 @@
+// The import page on its own: detection through its messages, the search,
+// the import run with its summary and the busy guard, read from its widgets.
+#include "gui/ImportPage.h"
+
+#include "CardFixtures.h"
+#include "gui/RunGuard.h"
+#include "import/Volumes.h"
+#include "PageTestSupport.h"
+#include "settings/IniFile.h"
+#include "TestSupport.h"
+#include "program/Options.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace zolen;
+
+using namespace cardFixtures;
+using namespace pageTestSupport;
+using testSupport::writeFile;
+using ::testing::ElementsAre;
+using zolen::ImportPage;
+using zolen::PageMessage;
+using zolen::postPageMessage;
+
+namespace {
+
+class ImportPageTest : public ::testing::Test {
+protected:
+    ImportTestEnvironment env{4};
+    QTemporaryDir root;
+    QString system = root.filePath("system"), empty = root.filePath("usb"), card = root.filePath("sdcard");
+    FixedVolumes volumes{{{system, false}, {empty, true}, {card, true}}};
+    MainWindowStandIn mainWindow;
+    std::unique_ptr<ImportPage> page;
+
+    void SetUp() override
+    {
+        application();
+        QDir().mkpath(system);
+        QDir().mkpath(empty);
+        writeFile(card + "/CASIO/SE3000/XZ/2015/03/Z001_15.CSV", csvReport(1, QDate(2015, 3, 15), {}));
+        writeFile(card + "/CASIO/SE3000/XZ/EJ150315.TXT", journal({"VENTE"}));
+        setVolumeSource(&volumes);
+    }
+    void TearDown() override
+    {
+        page.reset();
+        setVolumeSource(nullptr);
+    }
+    void startPage()
+    {
+        page = std::make_unique<ImportPage>(&mainWindow);
+        page->start();
+    }
+    void detect()
+    {
+        postPageMessage(page.get(), PageMessage::Scan);
+        runPostedEvents();
+    }
+    template <typename T> T *child(const char *name) { return page->findChild<T *>(name); }
+    QStringList log() { return child<QPlainTextEdit>("cxMemo1")->toPlainText().split('\n'); }
+    QComboBox *drives() { return child<QComboBox>("cbFlashDrive"); }
+    bool visible(const char *action) { return child<QAction>(action)->isVisible(); }
+    bool warned() { return child<QPlainTextEdit>("cxMemo1")->palette().color(QPalette::Base) == QColor(254, 158, 148); }
+};
+
+TEST_F(ImportPageTest, FirstStartFindsTheCardAndImportsByItself)
+{
+    startPage();
+    EXPECT_EQ(drives()->count(), 3);
+    EXPECT_EQ(drives()->currentIndex(), -1);
+    detect();
+    EXPECT_EQ(drives()->currentText(), card);
+    EXPECT_THAT(log(), ElementsAre("Zolen a trouvé la carte flash sur " + card, "Copie des fichiers de la carte flash...",
+                                   " - 2 fichiers ont été copiés"));
+    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 0}}));
+    EXPECT_TRUE(visible("actNoFlash"));
+    EXPECT_TRUE(visible("actImport"));
+    EXPECT_FALSE(visible("actRelire"));
+    EXPECT_FALSE(visible("actSearch"));
+    EXPECT_FALSE(warned());
+    EXPECT_FALSE(page->isBusy());
+}
+
+TEST_F(ImportPageTest, NoCardAnywhereShowsTheWarningAndTheSearch)
+{
+    QDir(card).removeRecursively();
+    startPage();
+    detect();
+    EXPECT_THAT(log(), ElementsAre("ERREUR !", "Zolen n'a pas trouvé de carte flash sur l'ordinateur.", ""));
+    EXPECT_TRUE(warned());
+    EXPECT_TRUE(visible("actRelire"));
+    EXPECT_TRUE(visible("actSearch"));
+    EXPECT_TRUE(visible("actNoFlash"));
+    EXPECT_FALSE(visible("actImport"));
+    EXPECT_FALSE(child<QCheckBox>("cbAllDirs")->isVisibleTo(page.get()));
+
+    child<QAction>("actNoFlash")->trigger();
+    runPostedEvents();
+    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 0}}));
+}
+
+TEST_F(ImportPageTest, StoredDriveWithoutCardIsReportedThenTheSearchFindsIt)
+{
+    options.autoImport = false;
+    writeSettingText("flashdrive", empty);
+    startPage();
+    EXPECT_EQ(drives()->currentText(), empty);
+    detect();
+    EXPECT_THAT(log(), ElementsAre("ERREUR !", "Zolen n'a pas trouvé la carte flash sur \"" + empty + "\\\".", ""));
+    child<QAction>("actSearch")->trigger();
+    runPostedEvents();
+    EXPECT_EQ(drives()->currentText(), card);
+    EXPECT_THAT(log(), ElementsAre("Zolen a trouvé la carte flash sur " + card,
+                                   "Cliquez sur \"Lire les fichiers de la carte flash\".",
+                                   "Ou continuez sans lire la carte flash."));
+    EXPECT_FALSE(warned());
+
+    // Searching again finds the drive already chosen: no change event, still a detection.
+    child<QAction>("actSearch")->trigger();
+    runPostedEvents();
+    EXPECT_EQ(log().first(), "Zolen a trouvé la carte flash sur " + card);
+
+    page->saveSettings();
+    EXPECT_EQ(readSettingText("flashdrive", QString()), card);
+}
+
+TEST_F(ImportPageTest, StoredDriveNotMountedTodayIsSearchedFor)
+{
+    writeSettingText("flashdrive", root.filePath("unmounted"));
+    options.autoImport = false;
+    startPage();
+    EXPECT_EQ(drives()->currentIndex(), -1);
+    detect();
+    EXPECT_EQ(drives()->currentText(), card);
+    EXPECT_EQ(log().first(), "Zolen a trouvé la carte flash sur " + card);
+}
+
+TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEnd)
+{
+    options.autoImport = false;
+    startPage();
+    detect();
+    int breaths = 0;
+    bool controlsDisabled = false;
+    env.onBreathe = [&] {
+        if (breaths++ == 0) {
+            controlsDisabled = !drives()->isEnabled() && !child<QAction>("actImport")->isEnabled();
+            child<QAction>("actImport")->trigger();
+            postPageMessage(page.get(), PageMessage::StartImport);
+            postPageMessage(page.get(), PageMessage::Scan); // the latest request wins
+        }
+        QCoreApplication::processEvents();
+    };
+    child<QAction>("actImport")->trigger();
+    EXPECT_TRUE(controlsDisabled);
+    EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1);
+    EXPECT_EQ(log().last(), " - 2 fichiers ont été copiés");
+    EXPECT_TRUE(drives()->isEnabled());
+    env.onBreathe = nullptr;
+    runPostedEvents();
+    EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1); // the deferred scan, not an import
+    EXPECT_EQ(log().last(), "Ou continuez sans lire la carte flash.");
+}
+
+TEST_F(ImportPageTest, FailedBuildShowsTheWarningOnTheLog)
+{
+    options.autoImport = false;
+    startPage();
+    detect();
+    EXPECT_FALSE(warned());
+    page->showWarning();
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(log().last(), "");
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// The workbook page on its own: the month list, the build on its message, the
+// grid that shows the sheets, the error path and the busy guard.
+#include "gui/WorkbookPage.h"
+
+#include "text/ProgramFolder.h"
+#include "CardFixtures.h"
+#include "gui/RunGuard.h"
+#include "gui/SheetTableView.h"
+#include "PageTestSupport.h"
+#include "TestSupport.h"
+#include "text/ScreenHooks.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace zolen;
+
+using namespace cardFixtures;
+using namespace pageTestSupport;
+using testSupport::writeFile;
+using zolen::PageMessage;
+using zolen::postPageMessage;
+using zolen::SheetTableView;
+using zolen::WorkbookPage;
+
+namespace {
+
+class WorkbookPageTest : public ::testing::Test {
+protected:
+    QApplication &app = application();
+    testSupport::ScopedLocale french{"fr_BE"};
+    ImportTestEnvironment env{4};
+    MainWindowStandIn mainWindow;
+    QAction save{"Sauver le fichier Excel"};
+    std::unique_ptr<WorkbookPage> page;
+
+    void SetUp() override
+    {
+        save.setEnabled(false);
+        put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {{"0000", "AOUT", "1", "1.00"}});
+        put("2013/09", "Z001_03.CSV", 1, QDate(2013, 9, 3), {{"0000", "CA BRUT", "4", "8.50"}});
+        put("2013/09", "Z004_04.CSV", 4, QDate(2013, 9, 4), {{"0001", "CAFE", "2", "4.00"}});
+        page = std::make_unique<WorkbookPage>(&mainWindow, &save);
+        page->start();
+    }
+    void TearDown() override { page.reset(); }
+    void put(const QString &month, const QString &name, int report, const QDate &day, const QList<ItemLine> &items)
+    {
+        writeFile(env.homeFolder() + "/DataXZ/" + month + "/" + name, csvReport(report, day, items));
+    }
+    void build(int what)
+    {
+        postPageMessage(page.get(), PageMessage::BuildWorkbook, what);
+        runPostedEvents();
+    }
+    QComboBox *months() { return page->findChild<QComboBox *>("cbYm"); }
+    QTabWidget *sheets() { return page->findChild<QTabWidget *>("ssBook"); }
+    SheetTableView *table(int index) { return qobject_cast<SheetTableView *>(sheets()->widget(index)); }
+    QString cell(int sheet, int row, int column)
+    {
+        const QAbstractItemModel *model = table(sheet)->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    QStringList tabs()
+    {
+        QStringList captions;
+        for (int i = 0; i < sheets()->count(); ++i)
+            captions << sheets()->tabText(i);
+        return captions;
+    }
+};
+
+TEST_F(WorkbookPageTest, BuildsTheNewestMonthAndShowsItsSheets)
+{
+    EXPECT_TRUE(page->findChild<QAction *>("actRelire")->isVisible());
+    build(0);
+    EXPECT_EQ(months()->count(), 2);
+    EXPECT_EQ(months()->currentText(), QString::fromUtf8("2013 septembre"));
+    EXPECT_EQ(months()->itemText(1), QString::fromUtf8("2013 août"));
+    EXPECT_FALSE(page->findChild<QAction *>("actRelire")->isVisible());
+    EXPECT_TRUE(save.isEnabled());
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "ARTICLES PLU"}));
+    EXPECT_EQ(sheetCountOf(page->workbook()), 2);
+    EXPECT_EQ(env.logLines(), QStringList({"Importation des fichiers dans Excel...",
+                                      QString::fromUtf8(" - Zolen a trouvé des données du 03-09-13 au 04-09-13")}));
+    EXPECT_EQ(cell(0, 3, 3), "03-09-13");
+    EXPECT_EQ(cell(0, 4, 1), "CA BRUT");
+    EXPECT_EQ(cell(0, 4, 3), "8,5");
+    const QAbstractItemModel *model = table(0)->model();
+    EXPECT_EQ(model->data(model->index(4, 3), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_EQ(model->data(model->index(4, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+    EXPECT_EQ(model->headerData(27, Qt::Horizontal, Qt::DisplayRole).toString(), "AB");
+    EXPECT_EQ(table(0)->frozenRows(), 4);
+    EXPECT_EQ(table(0)->frozenColumns(), 2);
+    EXPECT_EQ(mainWindow.messages.size(), 0);
+    EXPECT_EQ(cursorDepth(), 0);
+}
+
+TEST_F(WorkbookPageTest, ChoosingAnotherMonthRebuildsOnlyThatMonth)
+{
+    build(0);
+    months()->setCurrentIndex(1);
+    runPostedEvents();
+    EXPECT_EQ(months()->count(), 2);
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS"}));
+    EXPECT_EQ(cell(0, 4, 1), "AOUT");
+    EXPECT_EQ(env.logLines().last(), QString::fromUtf8(" - Zolen a trouvé des données du 30-08-13 au 30-08-13"));
+}
+
+TEST_F(WorkbookPageTest, EmptyStoreWritesNothingButEnablesSaving)
+{
+    build(0);
+    QDir(env.homeFolder() + "/DataXZ/2013").removeRecursively();
+    build(0); // the previous month's tables must not come back
+    EXPECT_EQ(months()->count(), 0);
+    EXPECT_EQ(sheets()->count(), 0);
+    EXPECT_EQ(sheetCountOf(page->workbook()), 0);
+    EXPECT_EQ(env.logLines().last(), "Importation des fichiers dans Excel...");
+    EXPECT_TRUE(save.isEnabled());
+}
+
+TEST_F(WorkbookPageTest, FailedBuildLogsAndReturnsToTheImportPage)
+{
+    put("2013/09", "Z004_05.CSV", 4, QDate(2013, 9, 5), {{"0002", "B", "1", "x"}});
+    build(0);
+    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1048, 1}}));
+    EXPECT_TRUE(env.logLines().last().startsWith(" - Erreur:Z004_05.CSV")) << env.logLines().last().toStdString();
+    EXPECT_FALSE(save.isEnabled());
+    EXPECT_EQ(sheets()->count(), 0);
+    EXPECT_EQ(cursorDepth(), 0);
+    EXPECT_FALSE(page->isBusy());
+}
+
+TEST_F(WorkbookPageTest, RequestDuringABuildWaitsForItsEnd)
+{
+    build(0);
+    env.onBreathe = [&] {
+        postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(months()->isEnabled());
+    };
+    build(1);
+    env.onBreathe = nullptr;
+    runPostedEvents();
+    // Each build's lines stay together: no build started inside another.
+    const QStringList log = env.logLines();
+    for (int i = 0; i + 1 < log.size(); i += 2) {
+        EXPECT_EQ(log[i], "Importation des fichiers dans Excel...");
+        EXPECT_TRUE(log[i + 1].startsWith(QString::fromUtf8(" - Zolen a trouvé")));
+    }
+    EXPECT_GE(log.size(), 6);
+    EXPECT_TRUE(months()->isEnabled());
+}
+
+} // namespace
