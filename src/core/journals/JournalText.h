@@ -5,7 +5,7 @@
 namespace zolen {
 
 // Journals are shown up to this size; a larger one ends with a line saying so.
-constexpr qint64 JournalShownBytes = qint64(16) * 1024 * 1024;
+constexpr qint64 maxShownJournalBytes = qint64(16) * 1024 * 1024;
 
 // The file's bytes without NUL bytes, each other byte one Windows-1252
 // character, lines joined by "\n". False when the file cannot be read.

@@ -40,14 +40,14 @@ TEST(JournalTextTest, LargeJournalCutWithALastLine)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const QByteArray line(99, 'a');
-    const qint64 lines = zolen::JournalShownBytes / 100 + 10;
+    const qint64 lines = zolen::maxShownJournalBytes / 100 + 10;
     for (qint64 i = 0; i < lines; ++i)
         file.write(line + "\n");
     file.close();
     QString text;
     ASSERT_TRUE(readJournalText(path, text));
     const QStringList shown = text.split('\n');
-    EXPECT_EQ(shown.size(), zolen::JournalShownBytes / 100 + 2); // whole lines, a part line, the note
+    EXPECT_EQ(shown.size(), zolen::maxShownJournalBytes / 100 + 2); // whole lines, a part line, the note
     EXPECT_TRUE(shown.last().contains("16")) << shown.last().toStdString();
     EXPECT_EQ(shown.at(shown.size() - 3), QString(line));
 }
