@@ -37,5 +37,6 @@ int runImportCommand(const CommandContext &context);
 int runWorkbookCommand(const CommandContext &context);
 int runJournalsCommand(const CommandContext &context);
 int runJournalCommand(const CommandContext &context);
+int runDemoDataCommand(const CommandContext &context);
 
 } // namespace zolen

@@ -6,6 +6,7 @@
 #include "program/StoreFolders.h"
 #include "program/ActivityLog.h"
 #include "text/TextHelpers.h"
+#include "DemoMode.h"
 #include "text/FileList.h"
 #include "CsvCardImport.h"
 #include "ImportRun.h"
@@ -111,8 +112,10 @@ void CardImport::searchCard()
 {
     warningShown = false;
     QString chosen;
+    // A demonstration's card lies in its own folder, even on the system volume.
+    const QString ownVolume = zolen::demoCardVolume();
     for (const Volume &volume : availableVolumes())
-        if (volume.searched && !findCardFolder(volume.root).isEmpty()) {
+        if ((volume.searched || volume.root == ownVolume) && !findCardFolder(volume.root).isEmpty()) {
             chosen = volume.root;
             break;
         }

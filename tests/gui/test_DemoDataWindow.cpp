@@ -1,0 +1,120 @@
+// The sample-data window, headless: its start state, a run over a range with
+// the day shown and no second run inside it, "fini", and the error path.
+#include "gui/DemoDataWindow.h"
+
+#include "text/ProgramFolder.h"
+#include "CardFixtures.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace zolen;
+
+using cardFixtures::filesBelow;
+using zolen::DemoDataWindow;
+
+namespace {
+
+class DemoDataWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_DemoDataWindow";
+        static char *argv[] = {name, nullptr};
+        if (!qApp)
+            new QApplication(argc, argv);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        setProgramFolder(home.path());
+        window.showInfo = [this](const QString &text) { infos << text; };
+        window.showError = [this](const QString &text) { errors << text; };
+        window.drawQuantity = [] { return 2; };
+    }
+    template <typename T> T *child(const char *name) { return window.findChild<T *>(name); }
+    void setRange(const QDate &from, const QDate &to)
+    {
+        child<QDateEdit>("fromDate")->setDate(from);
+        child<QDateEdit>("toDate")->setDate(to);
+    }
+
+    QTemporaryDir home;
+    DemoDataWindow window;
+    QStringList infos, errors;
+};
+
+TEST_F(DemoDataWindowTest, StartsOnTheLastThirtyDaysInFrench)
+{
+    EXPECT_EQ(window.windowTitle(), "Création de données de démonstration");
+    EXPECT_EQ(child<QDateEdit>("fromDate")->date(), QDate::currentDate().addDays(-30));
+    EXPECT_EQ(child<QDateEdit>("toDate")->date(), QDate::currentDate());
+    const QComboBox *language = child<QComboBox>("languageBox");
+    ASSERT_EQ(language->count(), 3);
+    EXPECT_EQ(language->itemText(0) + language->itemText(1) + language->itemText(2), "FRNLDE");
+    EXPECT_EQ(language->currentText(), "FR");
+    EXPECT_EQ(child<QPushButton>("doItButton")->text(), "DO IT!");
+    EXPECT_EQ(child<QLabel>("dayLabel")->text(), "info");
+}
+
+TEST_F(DemoDataWindowTest, RunShowsEachDayRefusesASecondRunAndEndsWithFini)
+{
+    setRange(QDate(2024, 2, 28), QDate(2024, 3, 1));
+    child<QComboBox>("languageBox")->setCurrentText("NL");
+    window.show();
+    QPushButton *doIt = child<QPushButton>("doItButton");
+    // Runs at the window's first breath, inside the run.
+    bool enabledDuringRun = true, closedDuringRun = true;
+    QString dayDuringRun;
+    QTimer::singleShot(0, &window, [&] {
+        enabledDuringRun = doIt->isEnabled();
+        dayDuringRun = child<QLabel>("dayLabel")->text();
+        doIt->click();
+        window.reject();
+        closedDuringRun = !window.isVisible();
+    });
+    doIt->click();
+
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_EQ(dayDuringRun, "28-02-24");
+    EXPECT_FALSE(closedDuringRun);
+    EXPECT_EQ(infos, QStringList{"fini"});
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(child<QLabel>("dayLabel")->text(), "01-03-24");
+    EXPECT_TRUE(doIt->isEnabled());
+    EXPECT_EQ(filesBelow(home.filePath("CASIO/SE3000/XZ-NL")).size(), 3 * 4);
+    EXPECT_TRUE(testSupport::readFile(home.filePath("CASIO/SE3000/XZ-NL/EJ290224.TXT"))
+                    .startsWith("REG  29-02-2024 10:18   \r\nCAISSIER01        000059\r\n 2 JUPILER          3.00\r\n"));
+
+    window.reject();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(DemoDataWindowTest, ReversedRangeWritesNothingButSaysFini)
+{
+    setRange(QDate(2024, 3, 2), QDate(2024, 3, 1));
+    child<QPushButton>("doItButton")->click();
+    EXPECT_EQ(infos, QStringList{"fini"});
+    EXPECT_TRUE(filesBelow(home.path()).isEmpty());
+}
+
+TEST_F(DemoDataWindowTest, FailureShowsTheErrorAndNoFini)
+{
+    testSupport::writeFile(home.filePath("CASIO"), "not a folder");
+    setRange(QDate(2024, 3, 1), QDate(2024, 3, 2));
+    child<QPushButton>("doItButton")->click();
+    EXPECT_TRUE(infos.isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Erreur en créant le répertoire:")) << errors[0].toStdString();
+    EXPECT_TRUE(child<QPushButton>("doItButton")->isEnabled());
+}
+
+} // namespace
