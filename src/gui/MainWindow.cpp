@@ -3,10 +3,12 @@
 #include "AboutPage.h"
 #include "Application.h"
 #include "DialogRunner.h"
+#include "ImportPage.h"
+#include "JournalPage.h"
 #include "OptionsPage.h"
 #include "PageMessages.h"
-#include "PlaceholderPage.h"
 #include "WindowFonts.h"
+#include "WorkbookPage.h"
 
 #include "text/ProgramFolder.h"
 #include "program/RegisterModels.h"
@@ -71,15 +73,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 
     restorePlacement();
 
-    frFic = new PlaceholderPage;
+    frFic = new ImportPage(this);
     placePage(frFic, FilesTab);
-    frExcel = new PlaceholderPage;
+    frExcel = new WorkbookPage(this, shared.saveWorkbookAction());
     placePage(frExcel, WorkbookTab);
     frCfg = new OptionsPage(this);
     placePage(frCfg, OptionsTab);
     frAbout = new AboutPage;
     placePage(frAbout, AboutTab);
-    frJnx = new PlaceholderPage;
+    frJnx = new JournalPage(this);
     placePage(frJnx, JournalsTab);
     PGC->setTabVisible(JournalsTab, options.journals);
     connect(PGC, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);

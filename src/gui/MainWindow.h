@@ -14,8 +14,10 @@ class QTabWidget;
 namespace zolen {
 
 class AboutPage;
+class ImportPage;
+class JournalPage;
 class OptionsPage;
-class PlaceholderPage;
+class WorkbookPage;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -28,11 +30,11 @@ public:
 
     QTabWidget *tabs() const { return PGC; }
     SharedActions &sharedActions() { return shared; }
-    PlaceholderPage *importPage() const { return frFic; }
-    PlaceholderPage *workbookPage() const { return frExcel; }
+    ImportPage *importPage() const { return frFic; }
+    WorkbookPage *workbookPage() const { return frExcel; }
     OptionsPage *optionsPage() const { return frCfg; }
     AboutPage *aboutPage() const { return frAbout; }
-    PlaceholderPage *journalPage() const { return frJnx; }
+    JournalPage *journalPage() const { return frJnx; }
     QLabel *versionPanel() const { return versionText; }
     QLabel *modelPanel() const { return modelText; }
     QLabel *demonstrationNotice() const { return lblDemo; }
@@ -67,11 +69,11 @@ private:
     SharedActions shared;
     QTranslator qtTexts;
     QTabWidget *PGC;
-    PlaceholderPage *frFic = nullptr;
-    PlaceholderPage *frExcel = nullptr;
+    ImportPage *frFic = nullptr;
+    WorkbookPage *frExcel = nullptr;
     OptionsPage *frCfg = nullptr;
     AboutPage *frAbout = nullptr;
-    PlaceholderPage *frJnx = nullptr;
+    JournalPage *frJnx = nullptr;
     QLabel *versionText;
     QLabel *modelText;
     QLabel *lblDemo;

@@ -113,6 +113,8 @@ bool WorkbookPage::event(QEvent *event)
 void WorkbookPage::buildWorkbook(int what)
 {
     ActiveRun run;
+    if (saveAction)
+        saveAction->setEnabled(false); // the book is being remade
     view->clear();
     clearBook(book);
     tables->clearTables(); // no month shown: the previous month's sheets must not come back
@@ -129,7 +131,8 @@ void WorkbookPage::buildWorkbook(int what)
         built = buildMonthWorkbook(*tables, book, folder);
     setProgressSink(nullptr);
     view->showWorkbook(book);
-    if (built && saveAction)
+    // A book without a sheet cannot be saved.
+    if (built && saveAction && sheetCountOf(book) > 0)
         saveAction->setEnabled(true);
     if (!built)
         postPageMessage(mainWindow, PageMessage::ShowImportPage, 1);

@@ -22,7 +22,7 @@ class WorkbookView;
 class WorkbookPage : public QWidget, private ProgressSink {
     Q_OBJECT
 public:
-    // saveAction: "Sauver le fichier Excel", enabled after the first build.
+    // saveAction: "Sauver le fichier Excel", enabled after a build that made a sheet.
     WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *parent = nullptr);
     ~WorkbookPage() override;
 

@@ -2,6 +2,7 @@
 // the option flags read before the first window and written after the last.
 #include "Application.h"
 #include "MainWindow.h"
+#include "WindowScreenHooks.h"
 #include "program/Options.h"
 
 
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     zolen::Application application(argc, argv);
+    zolen::installWindowHooks();
     // The flags live beside the program, whose folder the application knows.
     zolen::Application::reportingErrors(zolen::loadOptions);
     std::unique_ptr<zolen::MainWindow> window;

@@ -5,6 +5,7 @@
 #include "gui/Application.h"
 #include "gui/DialogRunner.h"
 
+#include "import/Volumes.h"
 #include "text/ProgramFolder.h"
 #include "program/RegisterModels.h"
 #include "localisation/Translator.h"
@@ -102,13 +103,15 @@ private:
 };
 
 // A fresh program folder, the translation file of the source tree beside it
-// when asked, and the program's state as a fresh start has it.
+// when asked, and the program's state as a fresh start has it. No volume is
+// mounted unless a test lists its own: the card search never sees the machine's.
 class programFolder {
 public:
     explicit programFolder(bool withTranslations = true)
     {
         ensureApplication();
         setProgramFolder(home.path());
+        setVolumeSource(&noVolumes);
         if (withTranslations)
             QFile::copy(QStringLiteral(ZOLEN_SOURCE_DIR "/data/Zolen_Tra.ini"), translationFile());
         translator.closeTranslations();
@@ -120,7 +123,11 @@ public:
         currentModel = 0;
         loadOptions();
     }
-    ~programFolder() { translator.closeTranslations(); }
+    ~programFolder()
+    {
+        translator.closeTranslations();
+        setVolumeSource(nullptr);
+    }
 
     QString path(const QString &name = QString()) const { return QDir(home.path()).filePath(name); }
     QString translationFile() const { return path(QStringLiteral("Zolen_Tra.ini")); }
@@ -135,6 +142,7 @@ public:
 
 private:
     QTemporaryDir home;
+    zolen::FixedVolumes noVolumes{{}};
 };
 
 } // namespace windowTest

@@ -5,10 +5,13 @@
 #include "gui/MainWindow.h"
 #include "gui/OptionsPage.h"
 #include "gui/PageMessages.h"
-#include "gui/PlaceholderPage.h"
+#include "gui/ImportPage.h"
+#include "gui/RunGuard.h"
+#include "gui/WorkbookPage.h"
 
 #include "text/Version.h"
 #include "xls/Workbook.h"
+#include "CardFixtures.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -174,12 +178,19 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     ASSERT_EQ(dialogs.kinds(), QStringList{"error"});
     EXPECT_EQ(dialogs.asked[0].text, "Le classeur ne contient aucune feuille à enregistrer.");
 
-    appendSheet(window.workbookPage()->workbook(), "FONCTIONS");
+    // A month in the store, built by the workbook page as after an import.
+    testSupport::writeFile(home.path("DataXZ/2013/09/Z001_03.CSV"),
+                           cardFixtures::csvReport(1, QDate(2013, 9, 3), {{"0000", "CA BRUT", "4", "8.50"}}));
+    zolen::postPageMessage(window.workbookPage(), zolen::PageMessage::BuildWorkbook, 0);
+    settle();
+    ASSERT_EQ(sheetCountOf(window.workbookPage()->workbook()), 1);
+    EXPECT_TRUE(window.sharedActions().saveWorkbookAction()->isEnabled());
     // A request during a build is dropped.
-    window.workbookPage()->setBusy(true);
-    save();
-    EXPECT_EQ(dialogs.asked.size(), 1);
-    window.workbookPage()->setBusy(false);
+    {
+        zolen::ActiveRun build;
+        save();
+        EXPECT_EQ(dialogs.asked.size(), 1);
+    }
 
     QDir(home.path()).mkpath("saved");
     const QString first = home.path("saved/mars.xls");
@@ -216,12 +227,13 @@ TEST_F(MainWindowTest, CloseWaitsForTheRunningWorkThenRunsTheCloseQuery)
     zolen::MainWindow window;
     window.show();
     settle();
-    window.importPage()->setBusy(true);
-    EXPECT_FALSE(window.close());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.closeWaiting());
-    EXPECT_FALSE(QFile::exists(propertiesStoreFile(QString())));
-    window.importPage()->setBusy(false);
+    {
+        zolen::ActiveRun import; // an import or a build going on
+        EXPECT_FALSE(window.close());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.closeWaiting());
+        EXPECT_FALSE(QFile::exists(propertiesStoreFile(QString())));
+    }
     EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
     EXPECT_TRUE(QFile::exists(propertiesStoreFile(QString())));
 }
@@ -264,6 +276,10 @@ TEST_F(MainWindowTest, WorkbookAndImportPageMessages)
     zolen::postPageMessage(&window, zolen::PageMessage::ShowImportPage, 1);
     settle();
     EXPECT_EQ(window.tabs()->currentIndex(), zolen::MainWindow::FilesTab);
+    // The failed build's warning: the import page's log in its warning colour.
+    const auto *log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->palette().color(QPalette::Base), QColor(254, 158, 148));
 }
 
 // The real windows walked in Dutch: every text they hold is in the translation

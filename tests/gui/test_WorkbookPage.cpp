@@ -112,16 +112,17 @@ TEST_F(WorkbookPageTest, ChoosingAnotherMonthRebuildsOnlyThatMonth)
     EXPECT_EQ(env.logLines().last(), QString::fromUtf8(" - Zolen a trouvé des données du 30-08-13 au 30-08-13"));
 }
 
-TEST_F(WorkbookPageTest, EmptyStoreWritesNothingButEnablesSaving)
+TEST_F(WorkbookPageTest, EmptyStoreWritesNothingAndTurnsSavingOff)
 {
     build(0);
+    EXPECT_TRUE(save.isEnabled());
     QDir(env.homeFolder() + "/DataXZ/2013").removeRecursively();
     build(0); // the previous month's tables must not come back
     EXPECT_EQ(months()->count(), 0);
     EXPECT_EQ(sheets()->count(), 0);
     EXPECT_EQ(sheetCountOf(page->workbook()), 0);
     EXPECT_EQ(env.logLines().last(), "Importation des fichiers dans Excel...");
-    EXPECT_TRUE(save.isEnabled());
+    EXPECT_FALSE(save.isEnabled()); // a book without a sheet cannot be saved
 }
 
 TEST_F(WorkbookPageTest, FailedBuildLogsAndReturnsToTheImportPage)
