@@ -1,5 +1,7 @@
 #include "DemoDataWindow.h"
 
+#include "DialogRunner.h"
+
 #include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
 #include "demo/DemoDataGenerator.h"
@@ -9,7 +11,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace zolen {
@@ -47,8 +48,6 @@ DemoDataWindow::DemoDataWindow(QWidget *parent)
     layout->addWidget(dayLabel, 2, 2);
     resize(329, 108);
 
-    showInfo = [this](const QString &text) { QMessageBox::information(this, windowTitle(), text); };
-    showError = [this](const QString &text) { QMessageBox::critical(this, windowTitle(), text); };
     connect(doItButton, &QPushButton::clicked, this, &DemoDataWindow::generate);
 }
 

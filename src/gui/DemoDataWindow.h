@@ -19,9 +19,6 @@ class DemoDataWindow : public QDialog {
 public:
     explicit DemoDataWindow(QWidget *parent = nullptr);
 
-    // How the window tells "fini" and an error; message boxes unless replaced.
-    std::function<void(const QString &text)> showInfo;
-    std::function<void(const QString &text)> showError;
     // The quantity of each sale; random unless replaced.
     std::function<int()> drawQuantity;
 

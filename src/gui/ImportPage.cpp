@@ -2,6 +2,7 @@
 
 #include "ActionButton.h"
 #include "RunGuard.h"
+#include "import/DemoMode.h"
 #include "import/Volumes.h"
 #include "settings/IniFile.h"
 #include "program/Options.h"
@@ -147,7 +148,8 @@ void ImportPage::start()
 
 void ImportPage::saveSettings()
 {
-    writeSettingText(QStringLiteral("flashdrive"), driveList->currentText());
+    if (storesChosenDrive())
+        writeSettingText(QStringLiteral("flashdrive"), driveList->currentText());
 }
 
 bool ImportPage::isBusy() const

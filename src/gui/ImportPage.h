@@ -27,7 +27,7 @@ public:
 
     // First activation: the drive list, the stored drive, the log as activity log.
     void start();
-    // Stores the chosen drive as "flashdrive".
+    // Stores the chosen drive as "flashdrive", except in a demonstration.
     void saveSettings();
     // The log's warning colour, then an empty line (a failed build shows it too).
     void showWarning();

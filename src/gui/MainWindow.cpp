@@ -2,6 +2,8 @@
 
 #include "AboutPage.h"
 #include "Application.h"
+#include "DemoDataWindow.h"
+#include "DemoNotice.h"
 #include "DialogRunner.h"
 #include "ImportPage.h"
 #include "JournalPage.h"
@@ -10,6 +12,7 @@
 #include "WindowFonts.h"
 #include "WorkbookPage.h"
 
+#include "import/DemoMode.h"
 #include "text/ProgramFolder.h"
 #include "program/RegisterModels.h"
 #include "text/TextHelpers.h"
@@ -54,7 +57,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     resize(724, 568);
     shared.setMainWindow(this);
 
+    decideDemoMode();
     loadTranslations();
+    // The sample card's folder follows the language of this start, fixed for the run.
+    settleDemoCardFolder(translator.currentLanguageCode());
     selectModel();
 
     PGC = new QTabWidget(this);
@@ -62,7 +68,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     PGC->setIconSize(QSize(32, 32));
     PGC->setUsesScrollButtons(false);
     PGC->setDocumentMode(true);
-    setCentralWidget(PGC);
+    // The tabs above, the demonstration notice along the bottom edge.
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(PGC, 1);
+    setCentralWidget(central);
     addTab(QStringLiteral("Fichiers"), IconName::Files);
     addTab(QStringLiteral("Excel"), IconName::Workbook);
     addTab(QStringLiteral("Journaux"), IconName::Journals);
@@ -96,11 +108,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     statusBar()->addWidget(versionText);
     statusBar()->addWidget(modelText, 1);
 
-    lblDemo = new QLabel(this);
-    lblDemo->setObjectName(QStringLiteral("lblDemo"));
-    lblDemo->setTextFormat(Qt::PlainText);
-    setComponentTag(lblDemo, noTranslationTag);
-    lblDemo->hide();
+    lblDemo = new DemoNotice(central); // hidden outside a demonstration
+    column->addWidget(lblDemo);
+    connect(lblDemo, &DemoNotice::generatorRequested, this, &MainWindow::openDemoDataWindow);
 
     closeRetry.setInterval(closeRetryMilliseconds);
     connect(&closeRetry, &QTimer::timeout, this, &QWidget::close);
@@ -126,6 +136,7 @@ void MainWindow::loadTranslations()
 void MainWindow::selectModel()
 {
     loadCurrentModel();
+    forceDemoModel();
     if (!modelName(currentModel).isEmpty())
         return;
     QStringList names;
@@ -329,6 +340,12 @@ void MainWindow::showImportPage(int warning)
 void MainWindow::optionsChanged()
 {
     PGC->setTabVisible(JournalsTab, options.journals);
+}
+
+void MainWindow::openDemoDataWindow()
+{
+    DemoDataWindow window(this);
+    window.exec();
 }
 
 } // namespace zolen

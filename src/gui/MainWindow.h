@@ -14,6 +14,7 @@ class QTabWidget;
 namespace zolen {
 
 class AboutPage;
+class DemoNotice;
 class ImportPage;
 class JournalPage;
 class OptionsPage;
@@ -37,7 +38,7 @@ public:
     JournalPage *journalPage() const { return frJnx; }
     QLabel *versionPanel() const { return versionText; }
     QLabel *modelPanel() const { return modelText; }
-    QLabel *demonstrationNotice() const { return lblDemo; }
+    DemoNotice *demonstrationNotice() const { return lblDemo; }
     // A close asked for while a run was active, done once the run has ended.
     bool closeWaiting() const { return closeRetry.isActive(); }
 
@@ -65,6 +66,7 @@ private:
     void refreshAbout();
     void showImportPage(int warning);
     void optionsChanged();
+    void openDemoDataWindow();
 
     SharedActions shared;
     QTranslator qtTexts;
@@ -76,7 +78,7 @@ private:
     JournalPage *frJnx = nullptr;
     QLabel *versionText;
     QLabel *modelText;
-    QLabel *lblDemo;
+    DemoNotice *lblDemo;
     QTimer closeRetry;
     int shownTab = FilesTab;
     bool firstActivate = true;

@@ -11,6 +11,7 @@
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
 #include "program/Options.h"
+#include "program/StoreFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,8 @@ public:
         translator.offerGerman = true;
         translator.chooser = zolen::chooseByButtons;
         currentModel = 0;
+        cardFolderPrefix.clear(); // a demonstration moves the card's folder
+        cardReportFolder = QStringLiteral("XZ");
         loadOptions();
     }
     ~programFolder()

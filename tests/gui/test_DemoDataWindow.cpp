@@ -2,6 +2,8 @@
 // the day shown and no second run inside it, "fini", and the error path.
 #include "gui/DemoDataWindow.h"
 
+#include "WindowTestSupport.h"
+
 #include "text/ProgramFolder.h"
 #include "CardFixtures.h"
 #include "TestSupport.h"
@@ -36,8 +38,6 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         setProgramFolder(home.path());
-        window.showInfo = [this](const QString &text) { infos << text; };
-        window.showError = [this](const QString &text) { errors << text; };
         window.drawQuantity = [] { return 2; };
     }
     template <typename T> T *child(const char *name) { return window.findChild<T *>(name); }
@@ -47,9 +47,19 @@ protected:
         child<QDateEdit>("toDate")->setDate(to);
     }
 
+    // What the program's message windows were asked to show, by kind.
+    QStringList shown(const char *kind) const
+    {
+        QStringList texts;
+        for (const windowTest::Asked &asked : dialogs.asked)
+            if (asked.kind == kind)
+                texts << asked.text;
+        return texts;
+    }
+
     QTemporaryDir home;
+    windowTest::ScriptedDialogs dialogs;
     DemoDataWindow window;
-    QStringList infos, errors;
 };
 
 TEST_F(DemoDataWindowTest, StartsOnTheLastThirtyDaysInFrench)
@@ -86,8 +96,8 @@ TEST_F(DemoDataWindowTest, RunShowsEachDayRefusesASecondRunAndEndsWithFini)
     EXPECT_FALSE(enabledDuringRun);
     EXPECT_EQ(dayDuringRun, "28-02-24");
     EXPECT_FALSE(closedDuringRun);
-    EXPECT_EQ(infos, QStringList{"fini"});
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(shown("info"), QStringList{"fini"});
+    EXPECT_TRUE(shown("error").isEmpty());
     EXPECT_EQ(child<QLabel>("dayLabel")->text(), "01-03-24");
     EXPECT_TRUE(doIt->isEnabled());
     EXPECT_EQ(filesBelow(home.filePath("CASIO/SE3000/XZ-NL")).size(), 3 * 4);
@@ -102,7 +112,7 @@ TEST_F(DemoDataWindowTest, ReversedRangeWritesNothingButSaysFini)
 {
     setRange(QDate(2024, 3, 2), QDate(2024, 3, 1));
     child<QPushButton>("doItButton")->click();
-    EXPECT_EQ(infos, QStringList{"fini"});
+    EXPECT_EQ(shown("info"), QStringList{"fini"});
     EXPECT_TRUE(filesBelow(home.path()).isEmpty());
 }
 
@@ -111,7 +121,8 @@ TEST_F(DemoDataWindowTest, FailureShowsTheErrorAndNoFini)
     testSupport::writeFile(home.filePath("CASIO"), "not a folder");
     setRange(QDate(2024, 3, 1), QDate(2024, 3, 2));
     child<QPushButton>("doItButton")->click();
-    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_TRUE(shown("info").isEmpty());
+    const QStringList errors = shown("error");
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Erreur en créant le répertoire:")) << errors[0].toStdString();
     EXPECT_TRUE(child<QPushButton>("doItButton")->isEnabled());

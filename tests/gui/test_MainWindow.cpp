@@ -2,6 +2,8 @@
 #include "WindowTestSupport.h"
 
 #include "gui/AboutPage.h"
+#include "gui/DemoDataWindow.h"
+#include "gui/DemoNotice.h"
 #include "gui/MainWindow.h"
 #include "gui/OptionsPage.h"
 #include "gui/PageMessages.h"
@@ -9,6 +11,8 @@
 #include "gui/RunGuard.h"
 #include "gui/WorkbookPage.h"
 
+#include "import/DemoMode.h"
+#include "program/StoreFolders.h"
 #include "text/Version.h"
 #include "xls/Workbook.h"
 #include "CardFixtures.h"
@@ -20,9 +24,11 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace zolen;
 
@@ -280,6 +286,58 @@ TEST_F(MainWindowTest, WorkbookAndImportPageMessages)
     const auto *log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1");
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->palette().color(QPalette::Base), QColor(254, 158, 148));
+}
+
+// A program folder whose path holds "DemoZolen" (that letter case only) runs the
+// demonstration: model 4 without asking or storing it, the sample card below
+// the program folder in the start's language, the notice, its generator
+// window, and the drive of an earlier normal run kept.
+TEST_F(MainWindowTest, DemonstrationFolderChangesExactlyWhatItShould)
+{
+    const struct {
+        const char *folder;
+        bool demonstration;
+    } cases[] = {{"demozolen", false}, {"Shop/DemoZolen", true}};
+    for (const auto &c : cases) {
+        const QString folder = home.path(c.folder);
+        QDir().mkpath(folder);
+        QFile::copy(home.translationFile(), folder + "/Zolen_Tra.ini");
+        setProgramFolder(folder);
+        home.storeLanguage(dutchLanguage);
+        writeSettingInt("CURCAI", 2);
+        writeSettingText("flashdrive", "/media/earlier");
+        dialogs.asked.clear();
+        {
+            zolen::MainWindow window;
+            EXPECT_TRUE(dialogs.asked.isEmpty()) << c.folder;
+            EXPECT_EQ(currentModel, c.demonstration ? 4 : 2) << c.folder;
+            EXPECT_EQ(readSettingInt("CURCAI", -1), 2) << c.folder;
+            EXPECT_EQ(cardReportFolder, c.demonstration ? "XZ-NL" : "XZ") << c.folder;
+            window.show();
+            settle();
+            zolen::DemoNotice *notice = window.demonstrationNotice();
+            EXPECT_EQ(notice->isVisible(), c.demonstration) << c.folder;
+            EXPECT_EQ(notice->text(), demoNoticeText());
+            EXPECT_TRUE(notice->text().startsWith("Demo")) << notice->text().toStdString(); // Dutch
+            if (c.demonstration) // along the bottom edge, below the tabs
+                EXPECT_GE(notice->y(), window.tabs()->y() + window.tabs()->height());
+
+            // Ctrl+Shift+double-click opens the generator window, over the main window.
+            bool generatorOpened = false;
+            QTimer::singleShot(0, &window, [&] {
+                if (auto *generator = qobject_cast<zolen::DemoDataWindow *>(QApplication::activeModalWidget())) {
+                    generatorOpened = true;
+                    generator->reject();
+                }
+            });
+            QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), notice->mapToGlobal(QPointF(5, 5)),
+                                    Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+            QCoreApplication::sendEvent(notice, &doubleClick);
+            EXPECT_EQ(generatorOpened, c.demonstration) << c.folder;
+            window.close();
+        }
+        EXPECT_EQ(readSettingText("flashdrive", QString()), c.demonstration ? "/media/earlier" : "") << c.folder;
+    }
 }
 
 // The real windows walked in Dutch: every text they hold is in the translation
