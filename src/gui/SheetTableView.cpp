@@ -60,7 +60,10 @@ QTableView *SheetTableView::newPane(bool horizontalHeader)
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane->setFrameStyle(QFrame::NoFrame);
-    pane->setStyleSheet(QStringLiteral("QTableView { background-color: palette(alternate-base); }"));
+    // A palette, not a style sheet: a style sheet would keep the pane from taking the view's font.
+    QPalette shade = pane->palette();
+    shade.setColor(QPalette::Base, shade.color(QPalette::AlternateBase));
+    pane->setPalette(shade);
     for (int column = 0; column < model()->columnCount(); ++column)
         pane->setColumnWidth(column, columnWidth(column));
     return pane;

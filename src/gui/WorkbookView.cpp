@@ -17,7 +17,8 @@ void WorkbookView::showWorkbook(const Workbook &book)
     clear();
     for (int i = 0; i < sheetCountOf(book); ++i) {
         const WorkbookSheet &sheet = sheetAt(book, i);
-        auto *table = new SheetTableView(new WorkbookTableModel(sheet));
+        // Made inside the view, so that its widths and heights are measured in the window's font.
+        auto *table = new SheetTableView(new WorkbookTableModel(sheet), this);
         table->model()->setParent(table);
         addTab(table, captionOf(sheet));
     }

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,22 @@ TEST_F(WorkbookPageTest, BuildsTheNewestMonthAndShowsItsSheets)
     EXPECT_EQ(table(0)->frozenColumns(), 2);
     EXPECT_EQ(mainWindow.messages.size(), 0);
     EXPECT_EQ(cursorDepth(), 0);
+}
+
+// The sheets are measured and drawn in the page's font, the frozen rows and
+// columns as well as the rest.
+TEST_F(WorkbookPageTest, SheetsAndTheirFrozenPanesUseThePageFont)
+{
+    QFont large = page->font();
+    large.setPixelSize(23);
+    page->setFont(large);
+    build(0);
+    SheetTableView *shown = table(0);
+    ASSERT_NE(shown, nullptr);
+    for (const QWidget *part : {static_cast<QWidget *>(shown), static_cast<QWidget *>(shown->rowPane()),
+                                static_cast<QWidget *>(shown->columnPane())})
+        EXPECT_EQ(QFontInfo(part->font()).pixelSize(), 23);
+    EXPECT_GE(shown->rowHeight(0), QFontMetrics(large).height());
 }
 
 TEST_F(WorkbookPageTest, ChoosingAnotherMonthRebuildsOnlyThatMonth)
