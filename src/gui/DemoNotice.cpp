@@ -12,6 +12,7 @@ DemoNotice::DemoNotice(QWidget *parent) : QLabel(parent)
     setProperty("tag", 99);
     setTextFormat(Qt::PlainText);
     setText(demoNoticeText());
+    setContentsMargins(8, 4, 8, 4); // the text clear of the window's edge
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 220, 192)); // money green
