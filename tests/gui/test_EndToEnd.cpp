@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -89,6 +90,8 @@ TEST_F(EndToEndTest, CardFoundImportedBuiltAndItsJournalsListed)
     // Detection, import, then the "Excel" tab with the newest month: nothing touched.
     ASSERT_TRUE(waitUntil([&] { return sheets->count() > 0 && !window.workbookPage()->isBusy(); }));
     EXPECT_EQ(window.tabs()->currentIndex(), MainWindow::WorkbookTab);
+    // The import page's panel is as wide as the main window's minimum less 20.
+    EXPECT_EQ(window.importPage()->findChild<QGroupBox *>("cxGroupBox1")->width(), MainWindow::minimumWidth - 20);
 
     // The store holds the card's files, months in their folders.
     EXPECT_EQ(filesBelow(home.path("DataXZ")),
