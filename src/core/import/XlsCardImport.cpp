@@ -21,10 +21,16 @@ constexpr int maxSheetRows = 10000;
 constexpr int maxEmptyRows = 10;
 constexpr int maxJournalLineLength = 1000;
 
+// Blanks and control characters trimmed; a non-breaking space is text.
+QString trimmedCell(const WorkbookSheet &sheet, int column, int row)
+{
+    return trimControls(cellRecordAt(sheet, column, row).text);
+}
+
 // Trimmed, every run of spaces reduced to one.
 QString wordsOfCell(const WorkbookSheet &sheet, int column, int row)
 {
-    QString text = cellRecordAt(sheet, column, row).text.trimmed();
+    QString text = trimmedCell(sheet, column, row);
     replaceText(QStringLiteral("  "), QStringLiteral(" "), text);
     return text;
 }
@@ -108,8 +114,8 @@ void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName)
         }
         if (label.contains(QStringLiteral("PRIX")) || label.contains(QStringLiteral("TOTAL")))
             continue;
-        QString first = cellRecordAt(sheet, 1, row).text.trimmed();
-        QString second = cellRecordAt(sheet, 2, row).text.trimmed();
+        QString first = trimmedCell(sheet, 1, row);
+        QString second = trimmedCell(sheet, 2, row);
         if (first.isEmpty() && second.isEmpty()) {
             if (report == 11) {
                 bool isNumber = false;
