@@ -5,8 +5,8 @@
 // quotes, read up to 2047 characters; a write changes one line (or appends one)
 // and leaves every other byte of the file as it was. Files are Windows-1252.
 // Every call opens the file, reads or writes one value and closes it; a write
-// replaces the file atomically and raises Error "Unable to write to %s"
-// when it fails.
+// replaces the file atomically, under a lock file that running copies share,
+// and raises Error "Unable to write to %s" when it fails.
 #include <QString>
 #include <QStringList>
 
