@@ -366,6 +366,11 @@ void writeIniText(const QString &file, const QString &section, const QString &ke
     writeValue(file, section, key, value);
 }
 
+bool hasIniKey(const QString &file, const QString &section, const QString &key)
+{
+    return readValue(file, section, key).has_value();
+}
+
 void readIniSectionKeys(const QString &file, const QString &section, QStringList &keys)
 {
     keys.clear();
