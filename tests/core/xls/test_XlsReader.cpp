@@ -45,12 +45,18 @@ TEST_F(XlsReader, AMissingFileIsAnInvalidFileName)
 
 TEST_F(XlsReader, AFileFreeXlRefusesFailsWithItsNameAndLeavesTheBookAlone)
 {
-    // A text file, and the first sectors of a real workbook.
+    // A text file, the first sectors of a real workbook, and a damaged header.
     Workbook saved;
     setCellRecord(appendSheet(saved, QStringLiteral("S")), 0, 0, CellRecord{QString(20000, QChar(u'x')), CellStyle()});
     const QString whole = folder.filePath(QStringLiteral("whole.xls"));
     saveWorkbook(saved, whole);
-    const QByteArray files[] = {QByteArrayLiteral("Nom;Prix\r\nCafé;2,5\r\n"), testSupport::readFile(whole).left(4096)};
+    // A compound-file header on which FreeXL 1.0.6 reads past its own buffer (found by fuzzing).
+    QByteArray damaged = QByteArray::fromHex("d0cf11e0a1b11ae1ffff00000000010100000000003f00003e000300feff0900"
+                                             "0600ffffffffffffffffffffffff0000")
+                         + QByteArray(464, '\xff');
+    damaged[0xbb] = '\x3b';
+    const QByteArray files[] = {QByteArrayLiteral("Nom;Prix\r\nCafé;2,5\r\n"), testSupport::readFile(whole).left(4096),
+                                damaged};
     for (const QByteArray &bytes : files) {
         const QString path = folder.filePath(QStringLiteral("xz0001.xls"));
         testSupport::writeFile(path, bytes);
