@@ -66,6 +66,34 @@ TEST_F(XlsReader, AFileFreeXlRefusesFailsWithItsNameAndLeavesTheBookAlone)
     }
 }
 
+// A sheet whose size record claims more rows or columns than an .xls file holds (found by
+// fuzzing: 536,870,912 rows kept the reader busy for hours) is refused at once.
+TEST_F(XlsReader, ASheetSizeBeyondTheFormatIsRefused)
+{
+    Workbook saved;
+    setCellRecord(appendSheet(saved, QStringLiteral("S")), 1, 2, CellRecord{QStringLiteral("x"), CellStyle()});
+    const QString path = folder.filePath(QStringLiteral("xz0001.xls"));
+    saveWorkbook(saved, path);
+    const QByteArray bytes = testSupport::readFile(path);
+    // The size record: type 0x0200, 14 bytes: first row, last row + 1 (32 bits each), columns.
+    const qsizetype record = bytes.indexOf(QByteArray::fromHex("00020e00"));
+    ASSERT_GE(record, 0);
+    for (const QByteArray &size : {QByteArray::fromHex("00000020"), QByteArray::fromHex("01000100")}) {
+        QByteArray damaged = bytes;
+        damaged.replace(record + 8, 4, size);
+        testSupport::writeFile(path, damaged);
+        const QString message = testSupport::errorMessageOf([&] { loadWorkbook(book, path); });
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        expectBookUnchanged();
+    }
+    // 256 columns are still read.
+    QByteArray widest = bytes;
+    widest.replace(record + 14, 2, QByteArray::fromHex("0001"));
+    testSupport::writeFile(path, widest);
+    loadWorkbook(book, path);
+    EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 1, 2).text, QStringLiteral("x"));
+}
+
 TEST_F(XlsReader, AWorkbookAnotherProgramWroteReadsAsTheSpreadsheetShowsIt)
 {
     ScopedLocale french(QStringLiteral("fr_FR"));
