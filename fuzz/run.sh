@@ -28,6 +28,7 @@ for target in $targets; do
     corpus="$folder/corpus/$target"
     findings="$folder/findings/$target/"
     log="$folder/$target.log"
+    rm -rf "$findings"
     mkdir -p "$corpus" "$findings"
     case $target in
         fuzz_Report*|fuzz_XlsCardImport) dictionary="-dict=fuzz/reports.dict" ;;
