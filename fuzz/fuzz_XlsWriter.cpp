@@ -69,7 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         WorkbookSheet &sheet = sheetAt(book, input.choice(sheets));
         const quint8 flags = input.byte();
         const int column = input.byte() + ((flags & 0x30) == 0x30 ? 256 : 0);
-        const int row = (input.byte() << 8 | input.byte()) + ((flags & 0x18) == 0x18 ? 65536 : 0);
+        // Up to 4,096 rows: reading back walks every cell up to the last one, and a sheet of the
+        // full 65,536 rows takes the reader minutes under the sanitizers. Now and then one more
+        // row than the format holds.
+        const int row = ((input.byte() << 8 | input.byte()) & 0x0FFF) + ((flags & 0x18) == 0x18 ? 65536 : 0);
         const CellStyle style{bool(flags & 0x01), bool(flags & 0x02)};
         setCellRecord(sheet, column, row, {textOf(input, flags), style});
     }

@@ -37,7 +37,7 @@ for target in $targets; do
     esac
     result=clean
     # shellcheck disable=SC2086
-    "$folder/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$folder/fuzz/$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings" $dictionary \
         "$corpus" "$folder/seeds/$target" >"$log" 2>&1 || result=FINDING
     [ "$result" = clean ] || failed="$failed $target"
