@@ -1,7 +1,18 @@
 #!/bin/sh
-# Installs what is missing, builds, runs every test.
+# Installs what is missing, builds, runs every test. With SANITIZE=1 the build
+# goes to build-sanitize/ with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a sanitizer report fails the test that caused it.
 set -eu
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+if [ "${SANITIZE:-0}" = 1 ]; then
+    folder=build-sanitize
+    BUILD_DIR="$folder" CMAKE_OPTIONS=-DZOLEN_SANITIZE=ON scripts/build.sh
+    export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$PWD/scripts/asan.supp"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+else
+    folder=build
+    scripts/build.sh
+fi
+ctest --test-dir "$folder" --output-on-failure -j "$(nproc)"

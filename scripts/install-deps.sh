@@ -1,10 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing Zolen need,
-# only those that are missing.
+# and the packages named as arguments (fuzz/run.sh adds its compiler), only
+# those that are missing.
 set -eu
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libfreexl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk time bc \
-qt6-svg-dev qt6-translations-l10n xvfb xauth xdotool imagemagick"
+qt6-svg-dev qt6-translations-l10n xvfb xauth xdotool imagemagick $*"
 
 missing=""
 for package in $PACKAGES; do

@@ -151,6 +151,14 @@ TEST_F(WorkbookCommandTest, FailuresExitOneAndWriteNoFile)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("2014\\01")) << result.err.toStdString();
 
+    put("2013/09", "Z004_04.CSV", 4, QDate(2013, 9, 4), {R"("0001","A","2","1.00")"});
+    const QString unwritable = home.filePath("no such folder/month.xls");
+    result = run({"--output", unwritable});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.contains(" - Erreur:Impossible de cr\u00e9er le fichier " + unwritable))
+        << result.out.toStdString();
+    EXPECT_FALSE(QFile::exists(unwritable));
+
     QFile::remove(home.filePath("DataXZ/2013/09/Z004_04.CSV"));  // a month without data
     result = run({"--output", output});
     EXPECT_EQ(result.exitCode, 1);

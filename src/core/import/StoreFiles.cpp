@@ -1,5 +1,6 @@
 #include "StoreFiles.h"
 
+#include "text/Error.h"
 #include "text/TextFiles.h"
 
 #include <QFile>
@@ -16,20 +17,24 @@ bool copyFileReplacing(const QString &source, const QString &target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QFile out(target + QStringLiteral(".~") + QString::number(QRandomGenerator::global()->generate(), 36));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return false;
     // Register files are small: one read, one write.
     const QByteArray bytes = in.readAll();
-    const bool copied = in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    QFile out(target + QStringLiteral(".~") + QString::number(QRandomGenerator::global()->generate(), 36));
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)
+                   && out.write(bytes) == bytes.size();
     out.close();
     std::error_code error;
-    if (copied && out.error() == QFileDevice::NoError)
+    if (written && out.error() == QFileDevice::NoError)
         std::filesystem::rename(QFile::encodeName(out.fileName()).toStdString(),
                                 QFile::encodeName(target).toStdString(), error);
-    if (!copied || out.error() != QFileDevice::NoError || error) {
+    else
+        written = false;
+    if (!written || error) {
         out.remove();
-        return false;
+        // A store that takes no file (full, read-only) must not pass for a card file to skip.
+        throw Error(QStringLiteral("Unable to write to ") + target);
     }
     return true;
 }

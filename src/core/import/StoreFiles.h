@@ -9,8 +9,9 @@
 
 namespace zolen {
 
-// Byte-for-byte copy replacing the target; false when anything failed (the
-// target is then as it was before).
+// Byte-for-byte copy replacing the target; false when the source cannot be
+// read, Error "Unable to write to <target>" when the target cannot be written.
+// On failure the target is as it was before.
 bool copyFileReplacing(const QString &source, const QString &target);
 
 // Each line followed by CR LF; raises Error when the file cannot be written.

@@ -11,6 +11,7 @@
 #include "text/Translate.h"
 #include "xls/Workbook.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace zolen {
@@ -21,10 +22,16 @@ constexpr int maxSheetRows = 10000;
 constexpr int maxEmptyRows = 10;
 constexpr int maxJournalLineLength = 1000;
 
+// Blanks and control characters trimmed; a non-breaking space is text.
+QString trimmedCell(const WorkbookSheet &sheet, int column, int row)
+{
+    return trimControls(cellRecordAt(sheet, column, row).text);
+}
+
 // Trimmed, every run of spaces reduced to one.
 QString wordsOfCell(const WorkbookSheet &sheet, int column, int row)
 {
-    QString text = cellRecordAt(sheet, column, row).text.trimmed();
+    QString text = trimmedCell(sheet, column, row);
     replaceText(QStringLiteral("  "), QStringLiteral(" "), text);
     return text;
 }
@@ -54,12 +61,22 @@ int reportNumberOfCode(int code, int current)
     }
 }
 
+// The store refused a report file: no fault of the workbook's, so it ends the run.
+class StoreWriteError : public Error {
+public:
+    using Error::Error;
+};
+
 void writeReportFile(const QString &folder, const QString &upperName, int report,
                  const QStringList &lines)
 {
     QString name = upperName;
     replaceText(QStringLiteral(".XLS"), QStringLiteral("-%1.CSV").arg(report), name);
-    writeTextLinesReplacing(folder + name, lines);
+    try {
+        writeTextLinesReplacing(folder + name, lines);
+    } catch (const Error &error) {
+        throw StoreWriteError(error.message());
+    }
 }
 
 void storeJournal(const QString &source, const QString &target)
@@ -108,8 +125,8 @@ void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName)
         }
         if (label.contains(QStringLiteral("PRIX")) || label.contains(QStringLiteral("TOTAL")))
             continue;
-        QString first = cellRecordAt(sheet, 1, row).text.trimmed();
-        QString second = cellRecordAt(sheet, 2, row).text.trimmed();
+        QString first = trimmedCell(sheet, 1, row);
+        QString second = trimmedCell(sheet, 2, row);
         if (first.isEmpty() && second.isEmpty()) {
             if (report == 11) {
                 bool isNumber = false;
@@ -143,6 +160,7 @@ void convertXlsFile(const QString &path)
 {
     const QString upperName = QFileInfo(path).fileName().toUpper();
     Workbook book;
+    QString refusal;
     beginBookUpdate(book);
     lockHistory(book);
     try {
@@ -153,6 +171,8 @@ void convertXlsFile(const QString &path)
                             + QStringLiteral(": ") + translate("format invalide"));
         }
         convertXlsSheet(sheetAt(book, sheetCountOf(book) - 1), upperName);
+    } catch (const StoreWriteError &error) {
+        refusal = error.message();
     } catch (const Error &error) {
         logLine(translate("Erreur") + QStringLiteral(":") + path);
         logLine(error.message());
@@ -162,6 +182,11 @@ void convertXlsFile(const QString &path)
     }
     unlockHistory(book);
     endBookUpdate(book);
+    if (!refusal.isEmpty()) {
+        // Without its copy the workbook is converted again at the next import.
+        QFile::remove(path);
+        throw Error(refusal);
+    }
 }
 
 void importFromXlsCard(ImportRun &run)

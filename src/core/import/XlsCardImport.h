@@ -10,12 +10,13 @@ namespace zolen {
 struct ImportRun;
 class WorkbookSheet;
 
-// Raises on an error that ends the run (card gone, a journal not readable or
-// not writable); a bad workbook is only logged.
+// Raises on an error that ends the run (card gone, a journal not readable, a
+// file the store does not take); a bad workbook is only logged.
 void importFromXlsCard(ImportRun &run);
 
-// Loads the store copy of a workbook and converts its last sheet; logs its
-// errors (two lines) and never raises.
+// Loads the store copy of a workbook and converts its last sheet; logs the
+// errors of the workbook (two lines). Raises only when the store refuses a
+// report file, after removing the copy so that the next import converts it again.
 void convertXlsFile(const QString &path);
 
 // Writes the report files of a register sheet into the month folder of the

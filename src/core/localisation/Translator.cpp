@@ -176,8 +176,18 @@ QString Translator::lookUp(const QString &text)
         if (index >= 0) {
             result = translations.textOf(sourceKeys.valueAt(index, QString()), text);
         } else {
+            // The key list of a long file is cut short: a key it left out is still taken,
+            // or saving would attach this text to another one's translations.
+            const auto taken = [this](const QString &key) {
+                if (knownKeys.contains(key, Qt::CaseInsensitive))
+                    return true;
+                if (!hasIniKey(fileName, sourceTextsSection, key))
+                    return false;
+                knownKeys.append(key);
+                return true;
+            };
             int number = firstAutoNumber;
-            while (knownKeys.contains(autoKeyPrefix + QString::number(number), Qt::CaseInsensitive))
+            while (taken(autoKeyPrefix + QString::number(number)))
                 ++number;
             const QString key = autoKeyPrefix + QString::number(number);
             knownKeys.append(key);

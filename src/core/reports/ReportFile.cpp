@@ -5,12 +5,14 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 namespace zolen {
 
 namespace {
 
-// A header number: a non-empty run of decimal digits, nothing else.
+// A header number: a non-empty run of decimal digits, nothing else, that fits an int
+// (a wrapped number would name another report).
 bool readHeaderNumber(const QString &text, int &value)
 {
     if (text.isEmpty())
@@ -19,7 +21,10 @@ bool readHeaderNumber(const QString &text, int &value)
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
             return false;
-        value = value * 10 + (c.unicode() - u'0');
+        const int digit = c.unicode() - u'0';
+        if (value > (std::numeric_limits<int>::max() - digit) / 10)
+            return false;
+        value = value * 10 + digit;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "program/Options.h"
 #include "program/ActivityLog.h"
 #include "text/Translate.h"
+#include "xls/SheetStream.h"
 
 namespace zolen {
 
@@ -173,8 +174,21 @@ void DayTable::clear()
     days.clear();
 }
 
+namespace {
+
+// A day range wider than a sheet holds (a register clock at 1900) is refused before the
+// sheet is added, with the message of the narrower ranges that only the .xls file refuses.
+Workbook &checkedWidth(Workbook &book, const QString &caption, int columns)
+{
+    if (columns > WorkbookSheet::maxColumns)
+        throw Error(tooManyColumnsMessage(caption));
+    return book;
+}
+
+} // namespace
+
 SheetWriter::SheetWriter(Workbook &book, const QString &caption, int columns, int rows)
-    : book(book), sheet(appendSheet(book, caption))
+    : book(book), sheet(appendSheet(checkedWidth(book, caption, columns), caption))
 {
     clearSheet(sheet);
     beginBookUpdate(book);

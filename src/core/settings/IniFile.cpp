@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QDeadlineTimer>
+#include <QLockFile>
+#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +20,8 @@ namespace {
 
 constexpr qsizetype maxValueLength = 2047;
 constexpr qsizetype keyListBytes = 32768;
+// A write holds the lock for milliseconds; waiting longer means the other copy hangs.
+constexpr int lockWaitMilliseconds = 5000;
 
 QHash<QString, QString> programIniOverrides;
 
@@ -142,11 +147,23 @@ std::optional<QByteArray> readFile(const QString &file)
     throw Error(message);
 }
 
+// The blanks that keys lose; a non-breaking space belongs to the value.
+QString trimmedBlanks(const QString &text)
+{
+    const auto blank = [](QChar c) { return c.unicode() < 0x80 && isBlank(static_cast<char>(c.unicode())); };
+    qsizetype from = 0, to = text.size();
+    while (from < to && blank(text[from]))
+        ++from;
+    while (to > from && blank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
 // The value as the platform reads it: blanks dropped, one pair of equal
 // surrounding quotes removed, cut to 2047 characters.
 QString cleanValue(const QString &raw)
 {
-    QString value = raw.trimmed();
+    QString value = trimmedBlanks(raw);
     if (value.size() >= 2 && value.front() == value.back()
         && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')))
         value = value.sliced(1, value.size() - 2);
@@ -180,6 +197,19 @@ bool hasLineBreak(const QString &text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
+// QLockFile's own wait sleeps ever longer between tries, so a copy that writes many keys
+// would starve the other: it is asked again at short, even steps instead.
+bool lockWithin(QLockFile &lock, int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
 void writeValue(const QString &file, const QString &section, const QString &key, const QString &value)
 {
     if (hasLineBreak(value))
@@ -188,6 +218,13 @@ void writeValue(const QString &file, const QString &section, const QString &key,
     if (hasLineBreak(section) || hasLineBreak(key))
         failWrite(file, QStringLiteral("a section or key name holds a line break"));
 
+    // Two running copies share the file: without the lock, one's read-modify-rename
+    // would undo a key the other has just written.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    if (!lockWithin(lock, lockWaitMilliseconds))
+        failWrite(file, lock.error() == QLockFile::LockFailedError
+                            ? QStringLiteral("another program keeps it locked")
+                            : QString());
     QByteArray bytes;
     if (QFileInfo::exists(file)) {
         std::optional<QByteArray> old = readFile(file);
@@ -327,6 +364,11 @@ QString readIniText(const QString &file, const QString &section, const QString &
 void writeIniText(const QString &file, const QString &section, const QString &key, const QString &value)
 {
     writeValue(file, section, key, value);
+}
+
+bool hasIniKey(const QString &file, const QString &section, const QString &key)
+{
+    return readValue(file, section, key).has_value();
 }
 
 void readIniSectionKeys(const QString &file, const QString &section, QStringList &keys)

@@ -5,8 +5,8 @@
 // quotes, read up to 2047 characters; a write changes one line (or appends one)
 // and leaves every other byte of the file as it was. Files are Windows-1252.
 // Every call opens the file, reads or writes one value and closes it; a write
-// replaces the file atomically and raises Error "Unable to write to %s"
-// when it fails.
+// replaces the file atomically, under a lock file that running copies share,
+// and raises Error "Unable to write to %s" when it fails.
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +31,8 @@ void writeIniBool(const QString &file, const QString &section, const QString &ke
 QString readIniText(const QString &file, const QString &section, const QString &key,
                        const QString &defaultValue);
 void writeIniText(const QString &file, const QString &section, const QString &key, const QString &value);
+// Whether the section holds the key, wherever it stands (also past what the key list holds).
+bool hasIniKey(const QString &file, const QString &section, const QString &key);
 // Empties keys, then fills it with the section's key names in file order, as
 // far as they fit in the 32768-byte list of the platform (name + 1 byte each).
 void readIniSectionKeys(const QString &file, const QString &section, QStringList &keys);

@@ -141,8 +141,7 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
                 throw Error(fillFormat(translate("La feuille %s a plus de %d lignes: le format .xls ne peut pas l'enregistrer."),
                                        {sheet.caption(), maxXlsRows}));
             if (source.column >= maxXlsColumns)
-                throw Error(fillFormat(translate("La feuille %s a plus de %d colonnes: le format .xls ne peut pas l'enregistrer."),
-                                       {sheet.caption(), maxXlsColumns}));
+                throw Error(tooManyColumnsMessage(sheet.caption()));
             if (text.size() > maxXlsTextLength)
                 throw Error(fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
                                        {cellName(source.column, row), sheet.caption(), maxXlsTextLength}));
@@ -185,6 +184,12 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
 
     writeEof(stream);
     return stream.bytes();
+}
+
+QString tooManyColumnsMessage(const QString &caption)
+{
+    return fillFormat(translate("La feuille %s a plus de %d colonnes: le format .xls ne peut pas l'enregistrer."),
+                      {caption, maxXlsColumns});
 }
 
 } // namespace zolen

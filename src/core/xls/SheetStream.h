@@ -17,4 +17,8 @@ constexpr int maxXlsTextLength = 32767;
 // when the file opens. Raises Error, naming the sheet and cell, for a cell BIFF8 cannot hold.
 QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strings, bool active);
 
+// The message for a sheet wider than BIFF8 holds, also given when a sheet grows past what a
+// book can hold at all.
+QString tooManyColumnsMessage(const QString &caption);
+
 } // namespace zolen

@@ -2,6 +2,7 @@
 
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
+#include "SheetStream.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,10 @@ void readSheets(const QString &path, const void *handle, Workbook &loaded)
             status = freexl_worksheet_dimensions(handle, &rows, &columns);
         if (status != FREEXL_OK)
             throw unreadable(path, status);
+        // A damaged size record can claim billions of rows, which the cell loop below would
+        // walk for hours: no .xls sheet is larger than BIFF8 holds.
+        if (rows > unsigned(maxXlsRows) || columns > maxXlsColumns)
+            throw unreadable(path, FREEXL_ILLEGAL_CELL_ROW_COL);
         WorkbookSheet &sheet = appendSheet(loaded, QString::fromUtf8(name));
         reserveCells(sheet, columns, static_cast<int>(rows));
         for (unsigned int row = 0; row < rows; ++row) {

@@ -10,6 +10,8 @@
 #include "xls/Workbook.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <functional>
 #include <gmock/gmock.h>
@@ -325,6 +327,138 @@ TEST(ImportToWorkbook, EachFamilyFromCardToSheets)
         page.readAllFolders = false;
         ASSERT_TRUE(page.importFiles());
         EXPECT_EQ(page.copiedCount, 0);
+    }
+}
+
+// Faults in the middle of an import. Whatever stops it, every file it leaves in the store is
+// the whole file that a complete import writes there, and the next import completes the store.
+
+// Every file below the folder: relative path → bytes.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : filesBelow(folder))
+        files.insert(name, testSupport::readFile(folder + "/" + name));
+    return files;
+}
+
+bool anyLineStartsWith(const QStringList &log, const QString &start)
+{
+    return std::any_of(log.begin(), log.end(), [&](const QString &line) { return line.startsWith(start); });
+}
+
+bool anyLineContains(const QStringList &log, const QString &part)
+{
+    return std::any_of(log.begin(), log.end(), [&](const QString &line) { return line.contains(part); });
+}
+
+// A run of one family on a card of its own; the program state is this run's while it lives.
+class FaultyImport {
+public:
+    explicit FaultyImport(const FamilyCase &family) : family(family), env(family.model)
+    {
+        fillCard();
+        page.prepare(volume.path());
+        page.detectCard();
+    }
+    void fillCard() { family.fill(cardFolder()); }
+    QString cardFolder() const { return volume.path() + QDir::fromNativeSeparators(cardFolderOfModel()); }
+    QString storeFolder() const { return env.homeFolder() + "/DataXZ"; }
+    QMap<QString, QByteArray> store() const { return filesOf(storeFolder()); }
+    // Every file stored so far is the whole file of the complete store.
+    void expectOnlyWholeFiles(const QMap<QString, QByteArray> &complete) const
+    {
+        const QMap<QString, QByteArray> stored = store();
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            EXPECT_TRUE(complete.contains(it.key())) << "not a store file: " << it.key().toStdString();
+            EXPECT_EQ(it.value(), complete.value(it.key())) << "not whole: " << it.key().toStdString();
+        }
+    }
+    void expectNextImportCompletes(const QMap<QString, QByteArray> &complete)
+    {
+        env.onBreathe = nullptr;
+        EXPECT_TRUE(page.importFiles());
+        EXPECT_EQ(store(), complete);
+    }
+
+    const FamilyCase &family;
+    ImportTestEnvironment env;
+    QTemporaryDir volume;
+    CardImport page;
+};
+
+// The store as a complete import leaves it.
+QMap<QString, QByteArray> completeStoreOf(const FamilyCase &family)
+{
+    FaultyImport complete(family);
+    EXPECT_TRUE(complete.page.importFiles());
+    return complete.store();
+}
+
+TEST(ImportFaults, CardPulledOutMidway)
+{
+    for (const FamilyCase &family : familyCases()) {
+        SCOPED_TRACE(family.name);
+        const QMap<QString, QByteArray> complete = completeStoreOf(family);
+        FaultyImport run(family);
+        int breaths = 0;  // the first line of the run, the first file, then the second file
+        run.env.onBreathe = [&] {
+            if (++breaths == 3)
+                QDir(run.volume.path()).removeRecursively();
+        };
+        EXPECT_FALSE(run.page.importFiles());
+        EXPECT_TRUE(run.env.logLines().last().startsWith(" - Erreur:La carte flash n'est plus accessible"))
+            << run.env.logLines().last().toStdString();
+        EXPECT_FALSE(run.store().isEmpty());
+        run.expectOnlyWholeFiles(complete);
+
+        run.fillCard();
+        run.expectNextImportCompletes(complete);
+    }
+}
+
+TEST(ImportFaults, DiskFullMidway)
+{
+    for (const FamilyCase &family : familyCases()) {
+        SCOPED_TRACE(family.name);
+        const QMap<QString, QByteArray> complete = completeStoreOf(family);
+        FaultyImport run(family);
+        // The largest card file no longer fits: its copy breaks off midway.
+        qint64 limit = 0;
+        for (const QString &name : filesBelow(run.cardFolder()))
+            limit = std::max(limit, QFileInfo(run.cardFolder() + name).size() - 1);
+        {
+            const testSupport::ScopedFileSizeLimit full(limit);
+            run.page.importFiles();
+        }
+        EXPECT_TRUE(anyLineStartsWith(run.env.logLines(), " - Erreur:"));
+        run.expectOnlyWholeFiles(complete);
+        run.expectNextImportCompletes(complete);
+    }
+}
+
+// The store, or the year folders of its months, cannot be written (a plain file stands where
+// the folder should be: this binds even a privileged user, unlike file modes). The run ends
+// with the error, claims no success, and the next import completes the store.
+TEST(ImportFaults, UnwritableStore)
+{
+    for (const FamilyCase &family : familyCases()) {
+        const QMap<QString, QByteArray> complete = completeStoreOf(family);
+        for (const QString blocked : {"DataXZ", "DataXZ/2015"}) {
+            SCOPED_TRACE(family.name + (" " + blocked).toStdString());
+            FaultyImport run(family);
+            const QString blocker = run.env.homeFolder() + "/" + blocked;
+            writeFile(blocker, "not a folder");
+            EXPECT_FALSE(run.page.importFiles());
+            EXPECT_TRUE(run.env.logLines().last().startsWith(" - Erreur:Unable to write to "))
+                << run.env.logLines().last().toStdString();
+            EXPECT_FALSE(anyLineContains(run.env.logLines(), "fichiers ont été copiés"));
+            EXPECT_FALSE(anyLineContains(run.env.logLines(), "pas de nouveaux fichiers"));
+            EXPECT_EQ(testSupport::readFile(blocker), "not a folder");
+            QFile::remove(blocker);
+            run.expectOnlyWholeFiles(complete);
+            run.expectNextImportCompletes(complete);
+        }
     }
 }
 

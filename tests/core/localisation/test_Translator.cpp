@@ -199,6 +199,48 @@ TEST_F(TranslatorTest, NewTextsAreNumberedAroundExistingKeysAndAppendedAtClose)
     EXPECT_EQ(next.newEntries.count(), 0);
 }
 
+TEST_F(TranslatorTest, NewTextWithALineBreakIsLeftOutAloneAtClose)
+{
+    writeTranslations();
+    load(dutchLanguage);
+    translator.lookUp(QStringLiteral("Deux\nlignes"));  // collected first: scAuto102
+    translator.lookUp(QStringLiteral("Ordinaire"));
+    ASSERT_EQ(translator.newEntries.count(), 2);
+    translator.saveNewTexts();
+    EXPECT_EQ(readIniText(fileName(), sourceTextsSection, QStringLiteral("scAuto104"), {}),
+              QStringLiteral("Ordinaire"));
+    EXPECT_FALSE(hasIniKey(fileName(), sourceTextsSection, QStringLiteral("scAuto102")));
+}
+
+// Past about 3,000 keys the key list is cut short; a new text must not take the key of a
+// text that stands in the file beyond the list, or saving would overwrite that text and
+// attach its translation to the new one.
+TEST_F(TranslatorTest, NewTextNeverTakesAKeyTheFileHoldsBeyondTheKeyList)
+{
+    constexpr int keys = 3400;
+    QByteArray sources = "[Custom Resource Strings]\r\n";
+    QByteArray dutch = "[2067]\r\n";
+    for (int i = 100; i < 100 + keys; ++i) {
+        sources += "scAuto" + QByteArray::number(i) + "=\"Texte " + QByteArray::number(i) + "\"\r\n";
+        dutch += "scAuto" + QByteArray::number(i) + "=\"Tekst " + QByteArray::number(i) + "\"\r\n";
+    }
+    writeFile(fileName(), sources + dutch);
+    load(dutchLanguage);
+    QStringList listed;
+    readIniSectionKeys(fileName(), sourceTextsSection, listed);
+    ASSERT_LT(listed.size(), keys);  // the situation under test
+    const QString firstUnlisted = "scAuto" + QString::number(100 + listed.size());
+
+    translator.lookUp(QStringLiteral("Nouveau texte"));
+    ASSERT_EQ(translator.newEntries.count(), 1);
+    const QString newKey = translator.newEntries.keyAt(0, {});
+    EXPECT_EQ(newKey, "scAuto" + QString::number(100 + keys));
+    translator.saveNewTexts();
+    EXPECT_EQ(readIniText(fileName(), sourceTextsSection, firstUnlisted, {}),
+              "Texte " + firstUnlisted.mid(6));
+    EXPECT_EQ(readIniText(fileName(), sourceTextsSection, newKey, {}), QStringLiteral("Nouveau texte"));
+}
+
 TEST_F(TranslatorTest, FailedAppendLosesTheNewTextsQuietly)
 {
     writeTranslations();

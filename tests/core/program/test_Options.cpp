@@ -3,6 +3,8 @@
 #include "settings/IniFile.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -47,6 +49,35 @@ TEST_F(FreshProgramState, FlagsSurviveSaveAndLoad)
         EXPECT_EQ(options.*option.flag, changed ? !option.defaultValue : option.defaultValue) << option.key.toStdString();
     }
     EXPECT_EQ(options.forcedCardFolder, "\\CASIO\\export\\");
+}
+
+// At close the flags are written back; a settings file that cannot take them (a folder in its
+// place, or a disk that fills up midway) is reported with its name, and the old file stays whole.
+TEST_F(FreshProgramState, FlagsThatCannotBeWrittenAtCloseAreReportedAndTheOldFileStays)
+{
+    loadOptions();
+    options.includeXReports = true;
+    const QByteArray before = "; written by hand\r\n" + QByteArray(3000, ';') + "\r\n[utiUSecBool]\r\nIncludeX=0\r\n";
+    for (const bool diskFull : {true, false}) {
+        SCOPED_TRACE(diskFull ? "disk full" : "a folder in the file's place");
+        QDir(programIniFile()).removeRecursively();
+        QFile::remove(programIniFile());
+        if (diskFull)
+            testSupport::writeFile(programIniFile(), before);
+        else
+            QDir().mkpath(programIniFile());
+        QString message;
+        {
+            const testSupport::ScopedFileSizeLimit limit(diskFull ? 2000 : 1 << 30);
+            message = testSupport::errorMessageOf(saveOptions);
+        }
+        EXPECT_EQ(message, "Unable to write to " + programIniFile());
+        if (diskFull) {
+            EXPECT_EQ(testSupport::readFile(programIniFile()), before);
+        }
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden),
+                  diskFull ? QStringList{"zolen.ini"} : QStringList());
+    }
 }
 
 TEST_F(FreshProgramState, CommandLineOverridesReachTheFlagsAndTheModel)

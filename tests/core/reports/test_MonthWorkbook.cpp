@@ -124,6 +124,26 @@ TEST_F(MonthWorkbookTest, BrokenLineStopsTheMonthWithItsLocation)
         << log[1].toStdString();
 }
 
+// A register clock at 1900 or 2099 widens the days past what a sheet holds: the build stops
+// with the message that ranges only too wide for the .xls file get when saved.
+TEST_F(MonthWorkbookTest, DayRangeWiderThanASheetGivesTheColumnLimitMessage)
+{
+    const QString tooWide = QString::fromUtf8(
+        "La feuille FONCTIONS a plus de 256 colonnes: le format .xls ne peut pas l'enregistrer.");
+    for (const QDate &stray : {QDate(1900, 1, 1), QDate(2099, 12, 31)}) {
+        SCOPED_TRACE(stray.toString(Qt::ISODate).toStdString());
+        log.clear();
+        put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
+        put("Z001_04.CSV", 1, stray, {R"("0000","CA BRUT","1","1.00")"});
+        EXPECT_FALSE(buildMonthWorkbook(tables, book, folder));
+        EXPECT_EQ(log.last(), " - Erreur:" + tooWide);
+        EXPECT_EQ(sheetCountOf(book), 0);
+    }
+    put("Z001_04.CSV", 1, QDate(2014, 9, 3), {R"("0000","CA BRUT","1","1.00")"});
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    EXPECT_EQ(testSupport::errorMessageOf([&] { saveWorkbook(book, dir.filePath("month.xls")); }), tooWide);
+}
+
 TEST_F(MonthWorkbookTest, EmptyFolderWritesNothing)
 {
     ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));

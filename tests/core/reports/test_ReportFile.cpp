@@ -113,6 +113,8 @@ TEST_F(ReportFileTest, HeaderFailuresGiveReportZero)
         {5, "05/09/2014\r\n1x\r\n"},
         {5, "05/19/2014\r\n11\r\n"},
         {5, "05/09/2014\r\n"},
+        {5, "05/09/2014\r\n4294967297\r\nA,1,2\r\n"},  // would wrap to report 1
+        {5, "05/09/2014\r\n2147483648\r\n"},
         {1, textRegisterFile("ZFILE04", "131331")},    // month 13
         {1, textRegisterFile("ZFILE04", "130831", "21:5x")},
         {1, textRegisterFile("ZFILE")},                // no number where it is read
@@ -148,6 +150,9 @@ TEST_F(ReportFileTest, ConvertedHeaderOfModels5And7)
         EXPECT_DOUBLE_EQ(file.timestamp, file.dayNumber);
         EXPECT_EQ(firstDataLine(), 3);
     }
+    // The largest number an int holds, and leading zeros, still read.
+    EXPECT_EQ(loadReport(5, "05/09/2014\r\n2147483647\r\n").reportNumber, 2147483647);
+    EXPECT_EQ(loadReport(5, "05/09/2014\r\n00000000000000000011\r\n").reportNumber, 11);
 }
 
 TEST_F(ReportFileTest, TextRegisterHeaderSetsModeAndFieldCount)

@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zolen;
 
@@ -45,6 +48,8 @@ TEST_F(IniFileTest, ReadsValuesByThePlatformRules)
                     "MixedCase=yes\r\n"
                     "ansi=\xe9t\xe9 \x80\r\n"
                     "empty=\r\n"
+                    "tabs=\t abc\t\v\f\r\n"
+                    "nbsp= \xa0" "abc\xa0 \r\n"
                     "[Other]\r\n"
                     "dq=other\r\n");
     const struct {
@@ -57,6 +62,7 @@ TEST_F(IniFileTest, ReadsValuesByThePlatformRules)
         {"Sec", "empty", ""},             {"Other", "dq", "other"},
         {"Sec", "missing", "<default>"},  {"None", "dq", "<default>"},
         {"Sec", "top", "<default>"},
+        {"Sec", "tabs", "abc"},           {"Sec", "nbsp", "\u00a0abc\u00a0"},  // as keys are trimmed
     };
     for (const auto &c : cases)
         EXPECT_EQ(readIniText(file, c.section, c.key, "<default>"), QString::fromUtf8(c.expected))
@@ -213,6 +219,73 @@ TEST_F(IniFileTest, ListsOnlyWhatFitsIn32768Bytes)
     EXPECT_EQ(keys.size(), 3276); // 3276 * 10 bytes and the closing byte fit, one more does not
     EXPECT_EQ(keys.front(), "100000000");
     EXPECT_EQ(keys.back(), "100003275");
+}
+
+TEST_F(IniFileTest, ListsTheLastKeyWhenTheNamesFillTheListExactly)
+{
+    // 3276 names of 9 characters take 32760 bytes; the last name takes 7 or 8 more,
+    // and the list's own closing byte must still fit after them.
+    const struct {
+        QByteArray lastName;
+        bool listed;
+    } cases[] = {{"last00", true}, {"last000", false}};
+    for (const auto &c : cases) {
+        const QString file = path("fill.ini");
+        QByteArray text = "[S]\n";
+        for (int i = 0; i < 3276; ++i)
+            text += QByteArray::number(100000000 + i) + "=1\n";
+        writeFile(file, text + c.lastName + "=1\n");
+        QStringList keys;
+        readIniSectionKeys(file, "S", keys);
+        EXPECT_EQ(keys.size(), c.listed ? 3277 : 3276) << c.lastName.constData();
+        EXPECT_EQ(keys.back(), c.listed ? QString(c.lastName) : QString("100003275"));
+    }
+}
+
+// Two running copies of the program write different keys of one file at the same moment:
+// every last write of every key is kept.
+TEST_F(IniFileTest, ConcurrentWritersKeepEveryKey)
+{
+    const QString file = path("shared.ini");
+    constexpr int writers = 3;
+    constexpr int writes = 300;
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 0;
+            try {
+                for (int i = 1; i <= writes; ++i)
+                    writeIniInt(file, "S", QString("key%1").arg(w), i);
+            } catch (...) {
+                status = 1;
+            }
+            _exit(status);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int w = 0; w < writers; ++w)
+        EXPECT_EQ(readIniInt(file, "S", QString("key%1").arg(w), 0), writes) << w;
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{"shared.ini"});
+}
+
+// The lock of another running copy that does not let go: the write fails clearly and the
+// file stays as it was.
+TEST_F(IniFileTest, WriteRefusedWhileAnotherCopyHoldsTheLock)
+{
+    const QString file = path("held.ini");
+    writeFile(file, "[S]\r\nk=old\r\n");
+    QLockFile held(file + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_EQ(testSupport::errorMessageOf([&] { writeIniText(file, "S", "k", "new"); }),
+              "Unable to write to " + file + ": another program keeps it locked");
+    EXPECT_EQ(readFile(file), QByteArray("[S]\r\nk=old\r\n"));
 }
 
 TEST_F(IniFileTest, ProgramSettingsFileLiesBesideTheProgram)

@@ -51,7 +51,9 @@ ParsedSheet parse(const QByteArray &stream)
         const quint16 length = u16(stream.constData() + at + 2);
         const char *data = stream.constData() + at + 4;
         sheet.types.push_back(type);
-        const std::pair<int, int> position{u16(data), u16(data + 2)};
+        // Records shorter than a cell position (EOF) have none: their data may end the stream.
+        const std::pair<int, int> position = length >= 4 ? std::pair<int, int>{u16(data), u16(data + 2)}
+                                                         : std::pair<int, int>{-1, -1};
         if (sheet.cells.count(position) && (type == 0x0203 || type == 0x027E || type == 0x00FD))
             ADD_FAILURE() << "cell written twice";
         switch (type) {

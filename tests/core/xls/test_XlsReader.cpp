@@ -45,12 +45,18 @@ TEST_F(XlsReader, AMissingFileIsAnInvalidFileName)
 
 TEST_F(XlsReader, AFileFreeXlRefusesFailsWithItsNameAndLeavesTheBookAlone)
 {
-    // A text file, and the first sectors of a real workbook.
+    // A text file, the first sectors of a real workbook, and a damaged header.
     Workbook saved;
     setCellRecord(appendSheet(saved, QStringLiteral("S")), 0, 0, CellRecord{QString(20000, QChar(u'x')), CellStyle()});
     const QString whole = folder.filePath(QStringLiteral("whole.xls"));
     saveWorkbook(saved, whole);
-    const QByteArray files[] = {QByteArrayLiteral("Nom;Prix\r\nCafé;2,5\r\n"), testSupport::readFile(whole).left(4096)};
+    // A compound-file header on which FreeXL 1.0.6 reads past its own buffer (found by fuzzing).
+    QByteArray damaged = QByteArray::fromHex("d0cf11e0a1b11ae1ffff00000000010100000000003f00003e000300feff0900"
+                                             "0600ffffffffffffffffffffffff0000")
+                         + QByteArray(464, '\xff');
+    damaged[0xbb] = '\x3b';
+    const QByteArray files[] = {QByteArrayLiteral("Nom;Prix\r\nCafé;2,5\r\n"), testSupport::readFile(whole).left(4096),
+                                damaged};
     for (const QByteArray &bytes : files) {
         const QString path = folder.filePath(QStringLiteral("xz0001.xls"));
         testSupport::writeFile(path, bytes);
@@ -58,6 +64,34 @@ TEST_F(XlsReader, AFileFreeXlRefusesFailsWithItsNameAndLeavesTheBookAlone)
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
         expectBookUnchanged();
     }
+}
+
+// A sheet whose size record claims more rows or columns than an .xls file holds (found by
+// fuzzing: 536,870,912 rows kept the reader busy for hours) is refused at once.
+TEST_F(XlsReader, ASheetSizeBeyondTheFormatIsRefused)
+{
+    Workbook saved;
+    setCellRecord(appendSheet(saved, QStringLiteral("S")), 1, 2, CellRecord{QStringLiteral("x"), CellStyle()});
+    const QString path = folder.filePath(QStringLiteral("xz0001.xls"));
+    saveWorkbook(saved, path);
+    const QByteArray bytes = testSupport::readFile(path);
+    // The size record: type 0x0200, 14 bytes: first row, last row + 1 (32 bits each), columns.
+    const qsizetype record = bytes.indexOf(QByteArray::fromHex("00020e00"));
+    ASSERT_GE(record, 0);
+    for (const QByteArray &size : {QByteArray::fromHex("00000020"), QByteArray::fromHex("01000100")}) {
+        QByteArray damaged = bytes;
+        damaged.replace(record + 8, 4, size);
+        testSupport::writeFile(path, damaged);
+        const QString message = testSupport::errorMessageOf([&] { loadWorkbook(book, path); });
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        expectBookUnchanged();
+    }
+    // 256 columns are still read.
+    QByteArray widest = bytes;
+    widest.replace(record + 14, 2, QByteArray::fromHex("0001"));
+    testSupport::writeFile(path, widest);
+    loadWorkbook(book, path);
+    EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 1, 2).text, QStringLiteral("x"));
 }
 
 TEST_F(XlsReader, AWorkbookAnotherProgramWroteReadsAsTheSpreadsheetShowsIt)

@@ -395,6 +395,26 @@ TEST(XlsWriter, ADiskFullDuringTheSaveLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("month.xls")});
 }
 
+// A path the workbook cannot be written to: a message that names it, and no file made.
+TEST(XlsWriter, AnUnwritablePathIsRefusedWithItsName)
+{
+    QTemporaryDir folder;
+    testSupport::writeFile(folder.filePath(QStringLiteral("a file")), QByteArrayLiteral("kept"));
+    QDir().mkpath(folder.filePath(QStringLiteral("a folder.xls")));
+    Workbook book;
+    setCellRecord(appendSheet(book, QStringLiteral("S")), 0, 0, CellRecord{QStringLiteral("1"), CellStyle()});
+    for (const char *name : {"missing folder/month.xls", "a file/month.xls", "a folder.xls"}) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        const QString message = testSupport::errorMessageOf([&] { saveWorkbook(book, path); });
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Impossible de cr\u00e9er le fichier ") + path)
+                    || message.startsWith(QStringLiteral("Impossible d'enregistrer le fichier ") + path))
+            << name << ": " << message.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a file")})
+            << name;
+    }
+    EXPECT_EQ(testSupport::readFile(folder.filePath(QStringLiteral("a file"))), QByteArrayLiteral("kept"));
+}
+
 TEST(XlsWriter, TheLimitMessagesNameTheSheetAndTheCell)
 {
     Workbook book;
