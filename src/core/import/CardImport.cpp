@@ -150,6 +150,7 @@ bool CardImport::importFiles()
         logError(QString::fromLocal8Bit(error.what()));
         ended = false;
     }
+    warningShown = !ended;
     copiedCount = run.copiedCount;
     if (ended) {
         if (copiedCount > 0)

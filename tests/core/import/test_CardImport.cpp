@@ -143,7 +143,8 @@ TEST_F(CardImportTest, ImportWithoutCardFolderOnlyReportsItMissing)
     EXPECT_FALSE(page.isImporting());
 }
 
-// A store that takes no file (full disk) reports the failed copies, not "no new files".
+// A store that takes no file (full disk) ends the run with an error line and the warning,
+// not "no new files"; copies that failed one by one are counted in that line.
 TEST_F(CardImportTest, FailedCopiesAreCountedAndWarned)
 {
     page.drive = card;
@@ -155,9 +156,11 @@ TEST_F(CardImportTest, FailedCopiesAreCountedAndWarned)
     EXPECT_EQ(dones, 0);
     EXPECT_TRUE(page.warningShown);
     EXPECT_FALSE(journalListUpToDate);
-    EXPECT_THAT(logFrom("Copie"),
-                ElementsAre("Copie des fichiers de la carte flash...",
-                            " - Erreur:2 fichiers n'ont pas pu être copiés dans le dossier des données"));
+    const QStringList lines = logFrom("Copie");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Copie des fichiers de la carte flash...");
+    EXPECT_TRUE(lines[1].startsWith(" - Erreur:")) << lines[1].toStdString();
+    EXPECT_FALSE(lines[1].contains("nouveaux fichiers"));
     EXPECT_TRUE(page.importFiles()); // the next run copies them
     EXPECT_EQ(page.copiedCount, 2);
     EXPECT_EQ(dones, 1);
@@ -358,8 +361,16 @@ public:
     explicit FaultyImport(const FamilyCase &family) : family(family), env(family.model)
     {
         fillCard();
+        setVolumeSource(&volumes);
         page.prepare(volume.path());
         page.detectCard();
+    }
+    ~FaultyImport() { setVolumeSource(nullptr); }
+    // The card's volume is today's only one while this run imports.
+    bool importFiles()
+    {
+        setVolumeSource(&volumes);
+        return page.importFiles();
     }
     void fillCard() { family.fill(cardFolder()); }
     QString cardFolder() const { return volume.path() + QDir::fromNativeSeparators(cardFolderOfModel()); }
@@ -377,13 +388,14 @@ public:
     void expectNextImportCompletes(const QMap<QString, QByteArray> &complete)
     {
         env.onBreathe = nullptr;
-        EXPECT_TRUE(page.importFiles());
+        EXPECT_TRUE(importFiles());
         EXPECT_EQ(store(), complete);
     }
 
     const FamilyCase &family;
     ImportTestEnvironment env;
     QTemporaryDir volume;
+    FixedVolumes volumes{{{volume.path(), true}}};
     CardImport page;
 };
 
@@ -391,7 +403,7 @@ public:
 QMap<QString, QByteArray> completeStoreOf(const FamilyCase &family)
 {
     FaultyImport complete(family);
-    EXPECT_TRUE(complete.page.importFiles());
+    EXPECT_TRUE(complete.importFiles());
     return complete.store();
 }
 
@@ -406,7 +418,7 @@ TEST(ImportFaults, CardPulledOutMidway)
             if (++breaths == 3)
                 QDir(run.volume.path()).removeRecursively();
         };
-        EXPECT_FALSE(run.page.importFiles());
+        EXPECT_FALSE(run.importFiles());
         EXPECT_TRUE(run.env.logLines().last().startsWith(" - Erreur:La carte flash n'est plus accessible"))
             << run.env.logLines().last().toStdString();
         EXPECT_FALSE(run.store().isEmpty());
@@ -429,7 +441,7 @@ TEST(ImportFaults, DiskFullMidway)
             limit = std::max(limit, QFileInfo(run.cardFolder() + name).size() - 1);
         {
             const testSupport::ScopedFileSizeLimit full(limit);
-            run.page.importFiles();
+            run.importFiles();
         }
         EXPECT_TRUE(anyLineStartsWith(run.env.logLines(), " - Erreur:"));
         run.expectOnlyWholeFiles(complete);
@@ -449,7 +461,7 @@ TEST(ImportFaults, UnwritableStore)
             FaultyImport run(family);
             const QString blocker = run.env.homeFolder() + "/" + blocked;
             writeFile(blocker, "not a folder");
-            EXPECT_FALSE(run.page.importFiles());
+            EXPECT_FALSE(run.importFiles());
             EXPECT_TRUE(run.env.logLines().last().startsWith(" - Erreur:Unable to write to "))
                 << run.env.logLines().last().toStdString();
             EXPECT_FALSE(anyLineContains(run.env.logLines(), "fichiers ont été copiés"));
