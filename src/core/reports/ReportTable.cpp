@@ -200,6 +200,11 @@ void SheetWriter::put(int column, int row, const QString &text)
     setCellRecord(sheet, column, row, record);
 }
 
+void SheetWriter::put(int column, int row, double number)
+{
+    setCellNumber(sheet, column, row, number, record.style);
+}
+
 void SheetWriter::putDays(int row, int first, int last)
 {
     for (int day = first; day <= last; ++day)

@@ -110,7 +110,7 @@ protected:
 
 // The cells of one report sheet being written: a new last sheet, cleared, with
 // the book's batch update and history lock held until destruction; every cell
-// is a copy of the sheet's default record with its text replaced.
+// has the style of the sheet's default record, figures are number cells.
 class SheetWriter {
 public:
     SheetWriter(Workbook &book, const QString &caption, int columns, int rows);
@@ -119,20 +119,23 @@ public:
     SheetWriter &operator=(const SheetWriter &) = delete;
 
     void put(int column, int row, const QString &text);
+    void put(int column, int row, double number);
     // The day titles DD-MM-YY from column 3 on, one per day from first to last.
     void putDays(int row, int first, int last);
     // Day cells from column 3 (empty for 0 unless options.showZeros) and the total
-    // in column 2, always; value(day) gives the figure of a day.
+    // in column 2, always; value(day) gives the figure of a day. Figures go in as the
+    // 15-digit numbers their texts show.
     template <typename FigureOf> void putFigures(int row, int first, int last, FigureOf value)
     {
+        const bool zeros = zerosShown();
         double total = 0;
         for (int day = first; day <= last; ++day) {
             const double v = value(day);
             total += v;
-            if (v != 0 || zerosShown())
-                put(day - first + 3, row, generalFloatText(v));
+            if (v != 0 || zeros)
+                put(day - first + 3, row, roundToGeneralDigits(v));
         }
-        put(2, row, generalFloatText(total));
+        put(2, row, roundToGeneralDigits(total));
     }
     // The caption into the first cell, last of all.
     void putCaption();

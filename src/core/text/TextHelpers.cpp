@@ -448,4 +448,34 @@ QString generalFloatText(double value)
     return text + QLatin1Char('E') + QString::number(exponent);
 }
 
+double roundToGeneralDigits(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    if (value == 0)
+        return 0.0;
+    const double magnitude = std::abs(value);
+    if (magnitude < 1e15 && value == std::trunc(value))
+        return value;
+    // Sums of figures with cents: the value is the double nearest to a cents figure D (its own
+    // rounding), or lies a few units in the last place beside it. Half a unit of the 15th
+    // digit is 5e-16 of D at least (below a power of ten as well), and D's double is 1.2e-16
+    // of D off D: closer than 3.5e-16 of D to that double, the rounding gives D.
+    if (magnitude < 1e13) {
+        const double cents = std::nearbyint(value * 100);
+        const double nearest = cents / 100;
+        if (nearest == value)
+            return value;
+        if (std::abs(value - nearest) < 3.5e-16 * std::abs(nearest))
+            return nearest;
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    double rounded = value;
+    const auto read = std::from_chars(buffer, written.ptr, rounded);
+    if (read.ec != std::errc())
+        return value;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
 } // namespace zolen

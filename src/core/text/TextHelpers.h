@@ -61,5 +61,8 @@ double amountTextToFloat(QStringView text);
 // A number as a spreadsheet's General format shows it: at most 15 significant digits,
 // the regional decimal separator, no thousands separator, "1.5E20" forms at the extremes.
 QString generalFloatText(double value);
+// The number that the general float text of the value reads back as: the value rounded to
+// 15 significant digits (never -0).
+double roundToGeneralDigits(double value);
 
 } // namespace zolen

@@ -51,20 +51,6 @@ bool toRk(double value, quint32 &rk)
     return true;
 }
 
-// A text that reads as a number in the user's locale becomes a number, unless the cell is
-// formatted as text or the value is one BIFF8 numbers cannot carry (infinite, subnormal).
-bool readsAsNumber(const QString &text, const CellStyle &style, double &value)
-{
-    if (style.textFormat || !tryLocaleTextToFloat(text, value))
-        return false;
-    const int kind = std::fpclassify(value);
-    if (kind != FP_NORMAL && kind != FP_ZERO)
-        return false;
-    if (kind == FP_ZERO)
-        value = 0.0; // never -0
-    return true;
-}
-
 void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cells)
 {
     for (size_t i = 0; i < cells.size();) {
@@ -132,10 +118,7 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
     for (int row = 0; row < sheet.rowCount(); ++row) {
         cells.clear();
         for (const SheetCell &source : sheet.row(row)) {
-            // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.
-            const QStringView stored = sheet.text(source);
-            const QString text = QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size());
-            if (text.isEmpty())
+            if (!source.holdsNumber && source.text.length == 0)
                 continue; // an empty text is no cell (readers refuse empty strings)
             if (row >= maxXlsRows)
                 throw Error(fillFormat(translate("La feuille %s a plus de %d lignes: le format .xls ne peut pas l'enregistrer."),
@@ -143,16 +126,20 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
             if (source.column >= maxXlsColumns)
                 throw Error(fillFormat(translate("La feuille %s a plus de %d colonnes: le format .xls ne peut pas l'enregistrer."),
                                        {sheet.caption(), maxXlsColumns}));
-            if (text.size() > maxXlsTextLength)
+            if (!source.holdsNumber && source.text.length > quint32(maxXlsTextLength))
                 throw Error(fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
                                        {cellName(source.column, row), sheet.caption(), maxXlsTextLength}));
             Cell cell{static_cast<quint16>(source.column), cellFormatIndex(source.style), Cell::Text, 0, 0.0};
             double value;
-            if (readsAsNumber(text, source.style, value)) {
+            if (sheet.savedNumber(source, value)) {
                 cell.kind = toRk(value, cell.rk) ? Cell::Rk : Cell::Number;
                 cell.number = value;
+            } else if (source.holdsNumber) {
+                cell.rk = strings.add(sheet.shownText(source));
             } else {
-                cell.rk = strings.add(text);
+                // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.
+                const QStringView stored = sheet.text(source);
+                cell.rk = strings.add(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()));
             }
             cells.push_back(cell);
         }

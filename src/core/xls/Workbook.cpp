@@ -3,6 +3,7 @@
 #include "text/TextHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace zolen {
@@ -30,7 +31,33 @@ const SheetRow &WorkbookSheet::row(int index) const
 
 QStringView WorkbookSheet::text(const SheetCell &cell) const
 {
-    return QStringView(texts.data() + cell.textStart, cell.textLength);
+    return cell.holdsNumber ? QStringView() : QStringView(texts.data() + cell.text.start, cell.text.length);
+}
+
+QString WorkbookSheet::shownText(const SheetCell &cell) const
+{
+    return cell.holdsNumber ? generalFloatText(cell.number) : text(cell).toString();
+}
+
+bool WorkbookSheet::savedNumber(const SheetCell &cell, double &value) const
+{
+    if (cell.style.textFormat)
+        return false;
+    if (cell.holdsNumber) {
+        value = cell.number;
+    } else {
+        // Borrowed from the sheet, not copied: this runs for every text cell of a saved book.
+        const QStringView stored = text(cell);
+        if (!tryLocaleTextToFloat(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()),
+                                  value))
+            return false;
+    }
+    const int kind = std::fpclassify(value);
+    if (kind != FP_NORMAL && kind != FP_ZERO)
+        return false;
+    if (kind == FP_ZERO)
+        value = 0.0; // never -0
+    return true;
 }
 
 const SheetCell *WorkbookSheet::find(int column, int rowIndex) const
@@ -46,13 +73,27 @@ const SheetCell *WorkbookSheet::find(int column, int rowIndex) const
 void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
 {
     checkPosition(column, rowIndex);
-    if (rowIndex >= rowCount())
-        rows.resize(static_cast<size_t>(rowIndex) + 1);
     if (texts.size() + static_cast<size_t>(record.text.size()) > std::numeric_limits<quint32>::max())
         throw Error(QStringLiteral("Sheet text store full"));
-    const SheetCell stored{column, static_cast<quint32>(texts.size()), static_cast<quint32>(record.text.size()),
-                           record.style};
+    SheetCell stored{column, record.style, false, {}};
+    stored.text = TextSpan{static_cast<quint32>(texts.size()), static_cast<quint32>(record.text.size())};
     texts.insert(texts.end(), record.text.utf16(), record.text.utf16() + record.text.size());
+    store(rowIndex, stored);
+}
+
+void WorkbookSheet::setNumber(int column, int rowIndex, double value, const CellStyle &style)
+{
+    checkPosition(column, rowIndex);
+    SheetCell stored{column, style, true, {}};
+    stored.number = value;
+    store(rowIndex, stored);
+}
+
+void WorkbookSheet::store(int rowIndex, const SheetCell &stored)
+{
+    const int column = stored.column;
+    if (rowIndex >= rowCount())
+        rows.resize(static_cast<size_t>(rowIndex) + 1);
     SheetRow &cellsOfRow = rows[static_cast<size_t>(rowIndex)];
     // Sheets are filled left to right, so appending is the common case.
     if (cellsOfRow.empty() || cellsOfRow.back().column < column) {
@@ -172,12 +213,26 @@ void reserveCells(WorkbookSheet &sheet, int columns, int rows) { sheet.reserve(c
 CellRecord cellRecordAt(const WorkbookSheet &sheet, int column, int row)
 {
     const SheetCell *cell = sheet.find(column, row);
-    return cell ? CellRecord{sheet.text(*cell).toString(), cell->style} : CellRecord();
+    return cell ? CellRecord{sheet.shownText(*cell), cell->style} : CellRecord();
+}
+
+ShownCell shownCellAt(const WorkbookSheet &sheet, int column, int row)
+{
+    const SheetCell *cell = sheet.find(column, row);
+    if (!cell)
+        return ShownCell();
+    double value;
+    return ShownCell{sheet.shownText(*cell), sheet.savedNumber(*cell, value), cell->style};
 }
 
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record)
 {
     sheet.set(column, row, record);
+}
+
+void setCellNumber(WorkbookSheet &sheet, int column, int row, double value, const CellStyle &style)
+{
+    sheet.setNumber(column, row, value, style);
 }
 
 QString captionOf(const WorkbookSheet &sheet) { return sheet.caption(); }

@@ -1,7 +1,21 @@
 #pragma once
-// The spreadsheet book: sheets of sparse cells, each cell a text and a style.
+// The spreadsheet book: sheets of sparse cells, each cell a number or a text with a style.
 // The report tables fill it, the workbook page shows it, the .xls writer saves it
 // and the .xls reader fills it from a register's workbook.
+//
+// What every user of the book sees of a cell:
+// - A number cell keeps the double it was given. No text is made for it until something
+//   shows it; its shown text is generalFloatText(value) (at most 15 significant digits, the
+//   regional decimal separator of the moment it is shown). Whoever puts a number in decides
+//   its digits: the report tables put in their sums as the 15-digit figures they show.
+// - A text cell keeps its text and shows it as it stands.
+// - An empty cell (never set, or set to an empty text) shows "" and is no cell in the file.
+// - Saved as a number, exactly as held: a number cell (unless its value is one BIFF8 cannot
+//   carry, infinite or subnormal, or its style is the text format: then its shown text), and a
+//   text cell whose text reads as a number in the regional settings (tryLocaleTextToFloat)
+//   while its style is not the text format. Every other cell is saved as its text.
+// - isNumber of shownCellAt tells exactly that: the cell is saved (and shown) as a number.
+// - Loaded through FreeXL, numbers become number cells; dates, times and texts text cells.
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -19,18 +33,35 @@ struct CellStyle {
     bool operator==(const CellStyle &) const = default;
 };
 
+// A cell's text and style, as the import of a register's workbook reads it and as texts are put in.
 struct CellRecord {
     QString text;
     CellStyle style;
 };
 
-// A stored cell; its text lies in the sheet's text store (WorkbookSheet::text). A month's
-// sheets hold millions of cells, so a cell costs 16 bytes plus its characters.
+// What a cell shows (the grid of the workbook page reads this).
+struct ShownCell {
+    QString text;
+    bool isNumber = false;  // saved as a number, see above
+    CellStyle style;
+};
+
+// Where a text cell's characters lie in the sheet's text store.
+struct TextSpan {
+    quint32 start;
+    quint32 length;
+};
+
+// A stored cell. A month's sheets hold millions of cells, so a cell costs 16 bytes,
+// plus the characters of a text; a number costs nothing more.
 struct SheetCell {
     int column;
-    quint32 textStart;
-    quint32 textLength;
     CellStyle style;
+    bool holdsNumber;
+    union {
+        double number;  // holdsNumber
+        TextSpan text;  // otherwise
+    };
 };
 
 // The cells of one row, by ascending column.
@@ -52,17 +83,23 @@ public:
     int columnCount() const { return columns; }
     // Cells of a row in column order; an empty row outside 0 .. rowCount() - 1.
     const SheetRow &row(int index) const;
-    // The text of a cell of this sheet, valid until the sheet next changes.
+    // The characters of a text cell of this sheet, valid until the sheet next changes.
     QStringView text(const SheetCell &cell) const;
+    // The text a cell of this sheet shows: a number in the general format, a text as it stands.
+    QString shownText(const SheetCell &cell) const;
+    // The number the saved file holds for a cell of this sheet; false when it holds a text.
+    bool savedNumber(const SheetCell &cell, double &value) const;
     qsizetype cellCount() const { return cells; }
 
     const SheetCell *find(int column, int row) const;
     void set(int column, int row, const CellRecord &record);
+    void setNumber(int column, int row, double value, const CellStyle &style);
     void clear();
     void reserve(int columns, int rows);
 
 private:
     friend class Workbook;
+    void store(int row, const SheetCell &cell);
     Workbook *owner;
     QString sheetCaption;
     std::vector<SheetRow> rows;
@@ -117,10 +154,14 @@ void lockHistory(Workbook &book);
 void unlockHistory(Workbook &book);
 // Room for that many cells; cells beyond stay writable.
 void reserveCells(WorkbookSheet &sheet, int columns, int rows);
-// The cell's text and style; an empty cell gives the default record (empty text, default style).
+// The cell's shown text and style; an empty cell gives the default record (empty text, default style).
 CellRecord cellRecordAt(const WorkbookSheet &sheet, int column, int row);
-// Raises Error for a negative position or one beyond the sheet's maximum.
+// The cell's shown text, whether it is a number and its style; an empty cell gives "", false
+// and the default style.
+ShownCell shownCellAt(const WorkbookSheet &sheet, int column, int row);
+// Both raise Error for a negative position or one beyond the sheet's maximum.
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record);
+void setCellNumber(WorkbookSheet &sheet, int column, int row, double value, const CellStyle &style);
 QString captionOf(const WorkbookSheet &sheet);
 // Replaces the book's sheets by those of an .xls file (XlsReader). A missing file raises
 // "Invalid file <path> name"; a file that is not a readable workbook raises a clear Error

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 using namespace zolen;
@@ -139,6 +140,36 @@ TEST(SheetStream, MinusZeroIsStoredAsZero)
         EXPECT_TRUE(cell.number);
         EXPECT_FALSE(std::signbit(cell.value)) << position.second;
     }
+}
+
+// Number cells are written as held, without a trip through their text; what BIFF8 numbers
+// cannot carry goes as the text the cell shows.
+TEST(SheetStream, NumberCellsAreWrittenAsTheirValues)
+{
+    ScopedLocale locale(QStringLiteral("fr_FR"));
+    Workbook book;
+    WorkbookSheet &cells = appendSheet(book, QStringLiteral("S"));
+    CellStyle asText;
+    asText.textFormat = true;
+    const double values[] = {0.1 + 0.2, 2.5, -536870913.0, 1e300, -0.0};
+    for (int column = 0; column < 5; ++column)
+        setCellNumber(cells, column, 0, values[column], CellStyle());
+    setCellNumber(cells, 5, 0, std::numeric_limits<double>::infinity(), CellStyle());
+    setCellNumber(cells, 6, 0, 5e-320, CellStyle());
+    setCellNumber(cells, 7, 0, 7.5, asText);
+    SharedStringTable strings;
+    const ParsedSheet sheet = parse(writeSheetStream(cells, strings, true));
+    ASSERT_EQ(sheet.cells.size(), 8u);
+    for (int column = 0; column < 5; ++column) {
+        const StoredCell &cell = sheet.cells.at({0, column});
+        EXPECT_TRUE(cell.number) << column;
+        EXPECT_EQ(cell.value, values[column]) << column;
+    }
+    EXPECT_FALSE(std::signbit(sheet.cells.at({0, 4}).value)); // never -0
+    for (int column = 5; column < 8; ++column)
+        EXPECT_FALSE(sheet.cells.at({0, column}).number) << column;
+    EXPECT_EQ(strings.uniqueCount(), 3u); // "INF", the subnormal's text and "7,5"
+    EXPECT_EQ(sheet.cells.at({0, 7}).format, cellFormatIndex(asText));
 }
 
 TEST(SheetStream, ACellFormattedAsTextStaysText)
