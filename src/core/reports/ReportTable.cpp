@@ -122,7 +122,7 @@ void DaySums::add(int slot, int id, int measure, double value)
             row.reserve(32 * size_t(measureCount));  // a month's days
         row.resize((size_t(slot) + 1) * measureCount, 0.0);
     }
-    row[at] += value;
+    row[at] = addRounded(row[at], value);
 }
 
 double DaySums::sumOnDay(int day, int id, int measure) const

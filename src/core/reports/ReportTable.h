@@ -69,7 +69,8 @@ private:
 
 // The growable array of day slots of a table, in order of first appearance,
 // with a sum per row key number, day slot and measure. The sums of a key lie
-// together: a sheet reads them row by row.
+// together: a sheet reads them row by row. A sum is kept as the figure its general
+// float text gives: every addition is rounded to 15 significant digits (addRounded).
 class DaySums {
 public:
     explicit DaySums(int measures) : measureCount(measures) {}
@@ -123,19 +124,19 @@ public:
     // The day titles DD-MM-YY from column 3 on, one per day from first to last.
     void putDays(int row, int first, int last);
     // Day cells from column 3 (empty for 0 unless options.showZeros) and the total
-    // in column 2, always; value(day) gives the figure of a day. Figures go in as the
-    // 15-digit numbers their texts show.
+    // in column 2, always; value(day) gives the figure of a day. The total is added up
+    // like the day sums, so days that cancel out give a total of 0.
     template <typename FigureOf> void putFigures(int row, int first, int last, FigureOf value)
     {
         const bool zeros = zerosShown();
         double total = 0;
         for (int day = first; day <= last; ++day) {
             const double v = value(day);
-            total += v;
+            total = addRounded(total, v);
             if (v != 0 || zeros)
-                put(day - first + 3, row, roundToGeneralDigits(v));
+                put(day - first + 3, row, v);
         }
-        put(2, row, roundToGeneralDigits(total));
+        put(2, row, total);
     }
     // The caption into the first cell, last of all.
     void putCaption();

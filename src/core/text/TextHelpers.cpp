@@ -478,4 +478,9 @@ double roundToGeneralDigits(double value)
     return rounded == 0 ? 0.0 : rounded;
 }
 
+double addRounded(double sum, double value)
+{
+    return roundToGeneralDigits(sum + value);
+}
+
 } // namespace zolen

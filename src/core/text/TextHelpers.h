@@ -64,5 +64,8 @@ QString generalFloatText(double value);
 // The number that the general float text of the value reads back as: the value rounded to
 // 15 significant digits (never -0).
 double roundToGeneralDigits(double value);
+// A running sum kept as a general float text: sum + value, rounded as that text rounds it.
+// Cancelling figures (0.10 + 0.20 - 0.30) then come to 0, as their texts say.
+double addRounded(double sum, double value);
 
 } // namespace zolen

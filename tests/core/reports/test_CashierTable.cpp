@@ -76,6 +76,15 @@ TEST_F(CashierTableTest, ZeroSumFilterAndShowZero)
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|-1|0|-1");
 }
 
+TEST_F(CashierTableTest, CancellingFiguresComeToZero)
+{
+    options.showZeros = true;
+    feed(5, dayNumber(5), {"11,01,CA,1,0.10", "11,01,CA,1,0.20", "11,01,CA,1,-0.30"});
+    EXPECT_EQ(table.amountOn(dayNumber(5), "01CA"), 0);
+    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(5));
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|0|0");
+}
+
 TEST_F(CashierTableTest, TextRegistersAreIgnoredButTheirDayCounts)
 {
     feed(2, dayNumber(5), {"11,01,CA,1,1", "not even numbers"});

@@ -65,6 +65,18 @@ TEST_F(HourlyTableTest, UnreadableFigureRaises)
     EXPECT_THROW(feed(5, dayNumber(1), {"08-09,1,2.00,x,4.00"}), Error);
 }
 
+TEST_F(HourlyTableTest, CancellingFiguresComeToZero)
+{
+    feed(4, dayNumber(1), {R"("10-11","","","1","0.10","1","0.70")", R"("10-11","","","1","0.20","1","0.10")",
+                           R"("10-11","","","1","-0.30","1","-0.80")"});
+    for (int kind = 1; kind <= 4; ++kind)
+        EXPECT_EQ(table.hourValue(kind, dayNumber(1), "10-11"), kind % 2 ? 0 : 3) << kind;
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(1));
+    const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
+    EXPECT_EQ(grid[4], "10-11|10-11|0");
+    EXPECT_EQ(grid[12], "10-11|10-11|0");
+}
+
 TEST_F(HourlyTableTest, SheetHasFourBlocks)
 {
     feed(5, dayNumber(1), {"08-09,1,2.5,3,4", "09-10,5,6,7,8"});

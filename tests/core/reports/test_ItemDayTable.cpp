@@ -91,6 +91,28 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
     }));
 }
 
+// Sums are kept as their 15-digit texts: a refund that nets a day, or the month, to zero
+// leaves exactly 0, not the remainder of binary fractions.
+TEST_F(ItemDayTableTest, CancellingFiguresComeToZero)
+{
+    feed(septemberDay(1), {R"("0001","CAFE","1","0.10")", R"("0001","CAFE","1","0.20")",
+                           R"("0001","CAFE","1","-0.30")", R"("0002","THE","1","0.10")",
+                           R"("0002","THE","1","0.20")"});
+    feed(septemberDay(2), {R"("0002","THE","1","-0.30")"});
+    EXPECT_EQ(table.amountOn(septemberDay(1), "0001"), 0);
+    EXPECT_EQ(table.amountOn(septemberDay(1), "0002"), 0.3);
+    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2));
+    const WorkbookSheet &sheet = sheetAt(book, 0);
+    EXPECT_EQ(testSupport::sheetGrid(sheet).mid(4, 2), QStringList({"0001|CAFE|0", "0002|THE|0|0.3|-0.3"}));
+    EXPECT_TRUE(shownCellAt(sheet, 2, 4).isNumber);
+    EXPECT_EQ(sheet.find(2, 5)->number, 0);
+
+    options.showZeros = true;
+    clearBook(book);
+    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2));
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|CAFE|0|0|0");
+}
+
 TEST_F(ItemDayTableTest, KeysDifferingInCaseShareOneRow)
 {
     feed(septemberDay(1), {R"("b","Bb","1","1.00")", R"("abc","First","1","2.00")"});

@@ -317,3 +317,26 @@ TEST(Numbers, RoundingToGeneralDigitsIsWhatTheTextReadsBackAs)
             << generalFloatText(value).toStdString();
     EXPECT_FALSE(std::signbit(roundToGeneralDigits(-0.0)));
 }
+
+TEST(Numbers, RunningSumsAreRoundedAfterEveryAddition)
+{
+    struct Case {
+        std::vector<double> figures;
+        double sum;
+    };
+    const Case cases[] = {
+        {{0.10, 0.20, -0.30}, 0},                           // a refund that nets the day to zero
+        {{0.10, 0.20}, 0.3},
+        {{1, -1}, 0},
+        {{1000000.01, -1000000.00}, 0.0100000000093132},   // the 15 digits of the double sum
+        {{2.675, 1e-7}, 2.6750001},
+        {{33.33, 33.33, 33.34}, 100},
+    };
+    for (const Case &c : cases) {
+        double sum = 0;
+        for (double figure : c.figures)
+            sum = addRounded(sum, figure);
+        EXPECT_EQ(sum, c.sum) << c.figures.size() << " figures, first " << c.figures.front();
+        EXPECT_FALSE(std::signbit(sum));
+    }
+}
