@@ -14,7 +14,9 @@ public:
     double quantityOn(int day, const QString &pairKey);
     double amountOn(int day, const QString &pairKey);
 
-    void parseLine(const QString &line, ReportFile &file) override;
+    bool splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
+                   LineFigures &figures) const override;
+    void addLine(const LineFigures &figures) override;
     void clear() override;
     void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
 

@@ -11,7 +11,9 @@ public:
     // kind 1 net amount, 2 net count, 3 gross amount, 4 gross count; 0 otherwise.
     double hourValue(int kind, int day, const QString &key);
 
-    void parseLine(const QString &line, ReportFile &file) override;
+    bool splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
+                   LineFigures &figures) const override;
+    void addLine(const LineFigures &figures) override;
     void clear() override;
     void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
 

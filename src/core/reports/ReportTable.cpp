@@ -10,28 +10,58 @@ void ReportTable::clear()
     rowLabels.clear();
 }
 
-void ReportTable::readFile(ReportFile &file)
+void ReportTable::readFile(const ReportFile &file)
+{
+    readFile(file, options.allLines, {});
+}
+
+void ReportTable::readFile(const ReportFile &file, bool allLines, std::span<const LineFigures> split)
 {
     currentDay = file.dayNumber;
     const int count = file.lineCount();
-    for (int index = firstDataLine() - 1; index < count; ++index) {
-        const QString &line = file.lineAt(index);
+    const int first = firstDataLine(file.model) - 1;
+    if (first >= count)
+        return;
+    startDay();
+    for (const LineFigures &figures : split)
+        if (figures.counted)
+            addLine(figures);
+    for (int index = first + int(split.size()); index < count; ++index) {
+        const QStringView line = file.lineAt(index);
         try {
-            parseLine(line, file);
+            parseLine(line, file, allLines);
         } catch (const ColumnCountError &error) {
-            logLine(translate(" - Non lu") + ":" + file.fileName + ":" + line + ":"
+            logLine(translate(" - Non lu") + ":" + file.fileName + ":" + line.toString() + ":"
                     + error.message());
             return;
         } catch (const EndOfReport &) {
             return;
         } catch (const Error &error) {
-            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line + ":"
+            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line.toString() + ":"
                             + error.message());
         } catch (const std::exception &error) {
-            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line + ":"
+            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line.toString() + ":"
                             + QString::fromLocal8Bit(error.what()));
         }
     }
+}
+
+void ReportTable::parseLine(QStringView line, const ReportFile &file, bool allLines)
+{
+    LineFigures figures;
+    splitLine(line, file, allLines, LineReading::Full, figures);
+    if (figures.counted)
+        addLine(figures);
+}
+
+bool readFigure(QStringView field, LineReading reading, double &value)
+{
+    if (readPlainAmount(field, value))
+        return true;
+    if (reading == LineReading::Quick)
+        return false;
+    value = amountTextToFloat(field);
+    return true;
 }
 
 int RowKeys::idOf(QStringView key)
@@ -171,6 +201,7 @@ void DayTable::clear()
 {
     ReportTable::clear();
     days.clear();
+    currentSlot = -1;
 }
 
 SheetWriter::SheetWriter(Workbook &book, const QString &caption, int columns, int rows)

@@ -7,9 +7,22 @@
 #include <QHash>
 #include <unordered_map>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace zolen {
+
+// One data line taken apart by a table; the texts point into the line.
+struct LineFigures {
+    QStringView key;     // the row key; the cashier for the cashier report
+    QStringView label;   // the text shown beside it; the item for the cashier report
+    double figures[4] = {};  // in the order of the table's measures
+    bool counted = false;    // false: the line adds nothing (filtered out or skipped)
+};
+
+// How a line is taken apart: quickly, on any thread, leaving to the full reading
+// whatever is not plain; or fully, raising the errors of a bad line.
+enum class LineReading { Quick, Full };
 
 // A report table: gathers one report kind over the files of a month.
 class ReportTable {
@@ -22,12 +35,27 @@ public:
     ReportTable(const ReportTable &) = delete;
     ReportTable &operator=(const ReportTable &) = delete;
 
-    // Feeds the data lines of a loaded file to parseLine. A field-count error
-    // is logged and ends the file, an end marker ends it silently, any other
-    // error is raised again naming the file, the line index and the line.
-    void readFile(ReportFile &file);
+    // Feeds the data lines of a loaded file to parseLine, with the options of the
+    // moment. A field-count error is logged and ends the file, an end marker ends
+    // it silently, any other error is raised again naming the file, the line index
+    // and the line.
+    void readFile(const ReportFile &file);
+    // The same with the option "every line" given, the first data lines taken apart
+    // already (on another thread, in the quick reading).
+    void readFile(const ReportFile &file, bool allLines, std::span<const LineFigures> split);
+    // One data line taken apart (full reading) and added.
+    void parseLine(QStringView line, const ReportFile &file, bool allLines);
 
-    virtual void parseLine(const QString &line, ReportFile &file) = 0;
+    // Takes a data line apart without touching the table, so any thread may call it.
+    // Quick: false when the line needs the full reading (an error, an end marker, a
+    // number in an unusual form). Full: raises ColumnCountError, EndOfReport or the
+    // Error of an unreadable number; true otherwise.
+    virtual bool splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
+                           LineFigures &figures) const = 0;
+    // Adds a split line that counts, to the day of the file being read.
+    virtual void addLine(const LineFigures &figures) = 0;
+    // Called before the first data line of a file is added: currentDay is the file's day.
+    virtual void startDay() {}
     virtual void clear();
     virtual void widenFirstDay(int &day) const = 0;
     virtual void widenLastDay(int &day) const = 0;
@@ -101,13 +129,19 @@ public:
     int findDay(int day) const { return days.findDay(day); }
     int daySlot(int day) { return days.daySlot(day); }
 
+    // A file's day gets its slot with its first data line, whether that line counts or not.
+    void startDay() override { currentSlot = days.daySlot(currentDay); }
     void clear() override;
     void widenFirstDay(int &day) const override { days.widenFirstDay(day); }
     void widenLastDay(int &day) const override { days.widenLastDay(day); }
 
 protected:
     DaySums days;
+    int currentSlot = -1;  // the slot of currentDay
 };
+
+// The figure of a data field in the given reading: false (quick) when it is not plain.
+bool readFigure(QStringView field, LineReading reading, double &value);
 
 // The cells of one report sheet being written: a new last sheet, cleared, with
 // the book's batch update and history lock held until destruction; every cell

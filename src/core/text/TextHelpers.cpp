@@ -92,12 +92,12 @@ void replaceText(const QString &pattern, const QString &replacement, QString &te
     }
 }
 
-int countFields(const QString &text, const QString &separator)
+int countFields(QStringView text, QStringView separator)
 {
     int count = 0;
     qsizetype start = 0;
-    for (qsizetype at = findSeparator(text, separator, 0); at >= 0;
-         at = findSeparator(text, separator, start)) {
+    for (qsizetype at = separator.isEmpty() ? -1 : text.indexOf(separator); at >= 0;
+         at = text.indexOf(separator, start)) {
         ++count;
         start = at + separator.size();
     }
@@ -342,19 +342,24 @@ double amountTextToFloat(const QString &text)
     return amountTextToFloat(QStringView(text));
 }
 
-double amountTextToFloat(QStringView text)
+bool readPlainAmount(QStringView text, double &value)
 {
     // A plain amount reads the same in every locale: its point would become the
     // regional separator only to be read back as the separator.
-    if (isPlainAmount(text)) {
-        QVarLengthArray<char16_t, 32> plain;
-        for (QChar c : text)
-            if (c != QLatin1Char(','))
-                plain.append(c.unicode());
-        double value = 0;
-        if (parseDecimal(QStringView(plain.constData(), plain.size()), u".", value))
-            return value;
-    }
+    if (!isPlainAmount(text))
+        return false;
+    QVarLengthArray<char16_t, 32> plain;
+    for (QChar c : text)
+        if (c != QLatin1Char(','))
+            plain.append(c.unicode());
+    return parseDecimal(QStringView(plain.constData(), plain.size()), u".", value);
+}
+
+double amountTextToFloat(QStringView text)
+{
+    double value = 0;
+    if (readPlainAmount(text, value))
+        return value;
     QString plain = text.toString();
     replaceText(QStringLiteral(","), QString(), plain);
     return pointTextToFloat(plain);

@@ -29,9 +29,10 @@ protected:
         ReportFile file;
         file.fileName = "Z011_05.CSV";
         file.dayNumber = day;
-        for (int i = 1; i < firstDataLine(); ++i)
-            file.lines << "header";
-        file.lines << data;
+        QStringList lines;
+        for (int i = 1; i < firstDataLine(currentModel); ++i)
+            lines << "header";
+        file.setLines(lines + data, currentModel);
         table.readFile(file);
     }
 

@@ -39,9 +39,10 @@ protected:
         file.fileName = "Z004_01.CSV";
         file.dayNumber = day;
         file.fieldCount = columnCount;
-        for (int i = 1; i < firstDataLine(); ++i)
-            file.lines << "header";
-        file.lines << data;
+        QStringList lines;
+        for (int i = 1; i < firstDataLine(currentModel); ++i)
+            lines << "header";
+        file.setLines(lines + data, currentModel);
         table.readFile(file);
     }
 

@@ -10,23 +10,33 @@ using namespace zolen;
 namespace {
 
 // Records the lines it is fed; a line "cols" raises the field-count error,
-// "end" the end marker, "bad" an unreadable number.
+// "end" the end marker, "bad" an unreadable number. The quick reading leaves
+// those lines to the full one.
 class RecordingTable : public ReportTable {
 public:
     QStringList seen;
-    void parseLine(const QString &line, ReportFile &) override
+    bool splitLine(QStringView line, const ReportFile &, bool, LineReading reading,
+                   LineFigures &figures) const override
     {
-        if (line == "cols")
-            throw ColumnCountError("Nb. colonnes <> 4 (CF XZ ?)");
-        if (line == "end")
-            throw EndOfReport(QString());
-        if (line == "bad")
-            amountTextToFloat("x1");
-        seen << line;
+        if (line == u"cols" || line == u"end" || line == u"bad") {
+            if (reading == LineReading::Quick)
+                return false;
+            if (line == u"cols")
+                throw ColumnCountError("Nb. colonnes <> 4 (CF XZ ?)");
+            if (line == u"end")
+                throw EndOfReport(QString());
+            amountTextToFloat(u"x1");
+        }
+        figures.key = line;
+        figures.counted = line != u"skip";
+        return true;
     }
+    void addLine(const LineFigures &figures) override { seen << figures.key.toString(); }
+    void startDay() override { ++daysStarted; }
     void widenFirstDay(int &) const override {}
     void widenLastDay(int &) const override {}
     void writeSheet(Workbook &, const QString &, int, int) override {}
+    int daysStarted = 0;
 };
 
 class ReadFileTest : public ::testing::Test {
@@ -37,13 +47,20 @@ protected:
         setLogSink([this](const QString &line) { log << line; });
         file.fileName = "Z004_31.CSV";
         file.dayNumber = 41517;
-        for (int i = 1; i <= 10; ++i)
-            file.lines << QString("header %1").arg(i);
     }
     void TearDown() override
     {
         setLogSink(nullptr);
         currentModel = 0;
+    }
+    // Ten header lines, then the data lines.
+    void read(const QStringList &data)
+    {
+        QStringList lines;
+        for (int i = 1; i <= 10; ++i)
+            lines << QString("header %1").arg(i);
+        file.setLines(lines + data, currentModel);
+        table.readFile(file);
     }
 
     ReportFile file;
@@ -53,48 +70,47 @@ protected:
 
 TEST_F(ReadFileTest, FeedsEveryLineFromTheFirstDataLine)
 {
-    file.lines << "a" << "" << "c";
-    table.readFile(file);
+    read({"a", "", "skip", "c"});
     EXPECT_EQ(table.seen, QStringList({"a", "", "c"}));
     EXPECT_EQ(table.currentDay, 41517);
+    EXPECT_EQ(table.daysStarted, 1);
     EXPECT_TRUE(log.isEmpty());
 
     currentModel = 5;  // data from the third line
     table.seen.clear();
-    table.readFile(file);
+    read({"a", "", "c"});
     EXPECT_EQ(table.seen.first(), "header 3");
     EXPECT_EQ(table.seen.size(), 11);
 }
 
 TEST_F(ReadFileTest, ShortFileFeedsNothing)
 {
-    file.lines = QStringList({"h1", "h2"});
+    file.setLines({"h1", "h2"}, currentModel);
     table.readFile(file);
     EXPECT_TRUE(table.seen.isEmpty());
+    EXPECT_EQ(table.daysStarted, 0);  // no data line, no day
     EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(ReadFileTest, FieldCountErrorIsLoggedAndEndsTheFile)
 {
-    file.lines << "a" << "cols" << "c";
-    table.readFile(file);
+    read({"a", "cols", "c"});
     EXPECT_EQ(table.seen, QStringList({"a"}));
     EXPECT_EQ(log, QStringList({" - Non lu:Z004_31.CSV:cols:Nb. colonnes <> 4 (CF XZ ?)"}));
 }
 
 TEST_F(ReadFileTest, EndMarkerEndsTheFileSilently)
 {
-    file.lines << "a" << "end" << "c";
-    table.readFile(file);
-    EXPECT_EQ(table.seen, QStringList({"a"}));
+    read({"end", "c"});
+    EXPECT_EQ(table.seen, QStringList());
+    EXPECT_EQ(table.daysStarted, 1);  // the day counts even so
     EXPECT_TRUE(log.isEmpty());
 }
 
 TEST_F(ReadFileTest, OtherErrorsAreRaisedNamingFileLineIndexAndLine)
 {
-    file.lines << "a" << "b" << "bad" << "d";
     try {
-        table.readFile(file);
+        read({"a", "b", "bad", "d"});
         FAIL() << "no error";
     } catch (const ColumnCountError &) {
         FAIL() << "wrong kind";
@@ -103,6 +119,32 @@ TEST_F(ReadFileTest, OtherErrorsAreRaisedNamingFileLineIndexAndLine)
         EXPECT_GT(error.message().size(), QString("Z004_31.CSV:L12:bad:").size());
     }
     EXPECT_EQ(table.seen, QStringList({"a", "b"}));
+}
+
+// Lines taken apart elsewhere come first; the full reading goes on from the first line
+// the quick one left, with the same errors at the same places.
+TEST_F(ReadFileTest, LinesSplitAheadAreAddedAndTheRestIsReadFully)
+{
+    QStringList lines;
+    for (int i = 1; i <= 10; ++i)
+        lines << QString("header %1").arg(i);
+    file.setLines(lines + QStringList({"a", "skip", "b", "bad", "c"}), currentModel);
+    std::vector<LineFigures> split;
+    for (int index = 10; index < file.lineCount(); ++index) {
+        LineFigures figures;
+        if (!table.splitLine(file.lineAt(index), file, false, LineReading::Quick, figures))
+            break;
+        split.push_back(figures);
+    }
+    ASSERT_EQ(split.size(), 3u);
+    try {
+        table.readFile(file, false, split);
+        FAIL() << "no error";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().startsWith("Z004_31.CSV:L13:bad:")) << error.message().toStdString();
+    }
+    EXPECT_EQ(table.seen, QStringList({"a", "b"}));
+    EXPECT_EQ(table.daysStarted, 1);
 }
 
 TEST(RowKeysTest, KeysMatchingWithoutCaseShareANumber)
