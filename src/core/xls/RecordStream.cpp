@@ -13,6 +13,11 @@ RecordStream::RecordStream(qsizetype expectedBytes)
     buffer.reserve(expectedBytes);
 }
 
+RecordStream::RecordStream(qsizetype drainSize, Drain drain) : drainSize(drainSize), drain(std::move(drain))
+{
+    buffer.reserve(drainSize + maxRecordData + 4);
+}
+
 void RecordStream::beginRecord(quint16 type)
 {
     recordStart = used;
@@ -27,6 +32,17 @@ void RecordStream::endRecord()
         throw Error(fillFormat(QStringLiteral("BIFF record of %d bytes"), {length}));
     qToLittleEndian<quint16>(static_cast<quint16>(length), buffer.data() + recordStart + 2);
     recordStart = -1;
+    if (drain && used >= drainSize)
+        finish();
+}
+
+void RecordStream::finish()
+{
+    if (!drain || used == 0)
+        return;
+    drain(QByteArrayView(buffer.constData(), used));
+    drained += used;
+    used = 0;
 }
 
 char *RecordStream::grow(qsizetype count)
@@ -79,12 +95,12 @@ void RecordStream::shortString(QStringView text)
 
 void RecordStream::patchU16(qsizetype offset, quint16 value)
 {
-    qToLittleEndian(value, buffer.data() + offset);
+    qToLittleEndian(value, buffer.data() + offset - drained);
 }
 
 void RecordStream::patchU32(qsizetype offset, quint32 value)
 {
-    qToLittleEndian(value, buffer.data() + offset);
+    qToLittleEndian(value, buffer.data() + offset - drained);
 }
 
 bool needsWideCharacters(QStringView text)

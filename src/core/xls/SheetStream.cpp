@@ -101,16 +101,23 @@ void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cell
     }
 }
 
-} // namespace
-
-QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strings, bool active)
+// The substream of a sheet, in both passes of the writer: laying out (texts added to the
+// table, the used rows and columns found, the bytes only counted) and writing (the texts
+// looked up, the used rows and columns known for DIMENSIONS).
+template <typename TextIndex>
+void streamSheet(const WorkbookSheet &sheet, SheetLayout &layout, bool active, TextIndex textIndex,
+                 RecordStream &stream)
 {
-    RecordStream stream(sheet.cellCount() * 12 + 256);
+    const qsizetype start = stream.size();
     writeBof(stream, 0x0010);
 
-    stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns (filled in below)
-    const qsizetype dimensions = stream.size();
-    stream.zeros(14);
+    stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns
+    const bool known = layout.firstRow >= 0;
+    stream.u32(known ? quint32(layout.firstRow) : 0);
+    stream.u32(known ? quint32(layout.lastRow + 1) : 0);
+    stream.u16(known ? quint16(layout.firstColumn) : 0);
+    stream.u16(known ? quint16(layout.lastColumn + 1) : 0);
+    stream.u16(0);
     stream.endRecord();
 
     int firstRow = -1, lastRow = -1, firstColumn = maxXlsColumns, lastColumn = -1;
@@ -135,11 +142,11 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
                 cell.kind = toRk(value, cell.rk) ? Cell::Rk : Cell::Number;
                 cell.number = value;
             } else if (source.holdsNumber) {
-                cell.rk = strings.add(sheet.shownText(source));
+                cell.rk = textIndex(sheet.shownText(source));
             } else {
                 // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.
                 const QStringView stored = sheet.text(source);
-                cell.rk = strings.add(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()));
+                cell.rk = textIndex(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()));
             }
             cells.push_back(cell);
         }
@@ -151,12 +158,6 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
         firstColumn = std::min<int>(firstColumn, cells.front().column);
         lastColumn = std::max<int>(lastColumn, cells.back().column);
         writeCells(stream, static_cast<quint16>(row), cells);
-    }
-    if (firstRow >= 0) {
-        stream.patchU32(dimensions, static_cast<quint32>(firstRow));
-        stream.patchU32(dimensions + 4, static_cast<quint32>(lastRow + 1));
-        stream.patchU16(dimensions + 8, static_cast<quint16>(firstColumn));
-        stream.patchU16(dimensions + 10, static_cast<quint16>(lastColumn + 1));
     }
 
     stream.beginRecord(recordWindow2); // WINDOW2: gridlines, headers, zeros shown; the active sheet selected
@@ -171,7 +172,25 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
     stream.endRecord();
 
     writeEof(stream);
-    return stream.bytes();
+    layout = SheetLayout{stream.size() - start, firstRow, lastRow, firstColumn, lastColumn};
+}
+
+} // namespace
+
+SheetLayout layOutSheet(const WorkbookSheet &sheet, SharedStringTable &strings)
+{
+    SheetLayout layout;
+    // Only counted: the bytes go nowhere.
+    RecordStream counter(0, [](QByteArrayView) {});
+    streamSheet(sheet, layout, false, [&](const QString &text) { return strings.add(text); }, counter);
+    return layout;
+}
+
+void writeSheetStream(const WorkbookSheet &sheet, const SheetLayout &layout, const SharedStringTable &strings,
+                      bool active, RecordStream &stream)
+{
+    SheetLayout written = layout;
+    streamSheet(sheet, written, active, [&](const QString &text) { return strings.indexOf(text); }, stream);
 }
 
 } // namespace zolen

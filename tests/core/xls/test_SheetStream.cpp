@@ -85,6 +85,16 @@ ParsedSheet parse(const QByteArray &stream)
     return sheet;
 }
 
+// The substream of the sheet as the writer lays it out and writes it.
+QByteArray streamOf(const WorkbookSheet &sheet, SharedStringTable &strings)
+{
+    const SheetLayout layout = layOutSheet(sheet, strings);
+    RecordStream stream;
+    writeSheetStream(sheet, layout, strings, true, stream);
+    EXPECT_EQ(stream.size(), layout.size);
+    return stream.bytes();
+}
+
 QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, SharedStringTable &strings,
                      CellStyle style = {})
 {
@@ -92,7 +102,7 @@ QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, Sh
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
     for (const auto &[column, row, text] : cells)
         setCellRecord(sheet, column, row, CellRecord{text, style});
-    return writeSheetStream(sheet, strings, true);
+    return streamOf(sheet, strings);
 }
 
 } // namespace
@@ -158,7 +168,7 @@ TEST(SheetStream, NumberCellsAreWrittenAsTheirValues)
     setCellNumber(cells, 6, 0, 5e-320, CellStyle());
     setCellNumber(cells, 7, 0, 7.5, asText);
     SharedStringTable strings;
-    const ParsedSheet sheet = parse(writeSheetStream(cells, strings, true));
+    const ParsedSheet sheet = parse(streamOf(cells, strings));
     ASSERT_EQ(sheet.cells.size(), 8u);
     for (int column = 0; column < 5; ++column) {
         const StoredCell &cell = sheet.cells.at({0, column});
