@@ -125,23 +125,23 @@ void streamSheet(const WorkbookSheet &sheet, SheetLayout &layout, bool active, T
     for (int row = 0; row < sheet.rowCount(); ++row) {
         cells.clear();
         for (const SheetCell &source : sheet.row(row)) {
-            if (!source.holdsNumber && source.text.length == 0)
+            if (!source.holdsNumber() && source.text().length == 0)
                 continue; // an empty text is no cell (readers refuse empty strings)
             if (row >= maxXlsRows)
                 throw Error(fillFormat(translate("La feuille %s a plus de %d lignes: le format .xls ne peut pas l'enregistrer."),
                                        {sheet.caption(), maxXlsRows}));
-            if (source.column >= maxXlsColumns)
+            if (source.column() >= maxXlsColumns)
                 throw Error(fillFormat(translate("La feuille %s a plus de %d colonnes: le format .xls ne peut pas l'enregistrer."),
                                        {sheet.caption(), maxXlsColumns}));
-            if (!source.holdsNumber && source.text.length > quint32(maxXlsTextLength))
+            if (!source.holdsNumber() && source.text().length > quint32(maxXlsTextLength))
                 throw Error(fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
-                                       {cellName(source.column, row), sheet.caption(), maxXlsTextLength}));
-            Cell cell{static_cast<quint16>(source.column), cellFormatIndex(source.style), Cell::Text, 0, 0.0};
+                                       {cellName(source.column(), row), sheet.caption(), maxXlsTextLength}));
+            Cell cell{static_cast<quint16>(source.column()), cellFormatIndex(source.style()), Cell::Text, 0, 0.0};
             double value;
             if (sheet.savedNumber(source, value)) {
                 cell.kind = toRk(value, cell.rk) ? Cell::Rk : Cell::Number;
                 cell.number = value;
-            } else if (source.holdsNumber) {
+            } else if (source.holdsNumber()) {
                 cell.rk = textIndex(sheet.shownText(source));
             } else {
                 // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zolen {
 
 namespace {
-
-const SheetRow noCells;
 
 void checkPosition(int column, int row)
 {
@@ -18,33 +17,68 @@ void checkPosition(int column, int row)
         throw Error(QStringLiteral("Invalid cell position"));
 }
 
+quint8 styleFlags(const CellStyle &style)
+{
+    return quint8((style.bold ? 1 : 0) | (style.textFormat ? 2 : 0));
+}
+
+// Room reserved for a sheet's cells at most (untouched room costs no memory).
+constexpr size_t maxReservedCells = size_t(1) << 24;
+
 } // namespace
+
+SheetCell SheetCell::ofNumber(int column, double value, const CellStyle &style)
+{
+    SheetCell cell;
+    cell.columnIndex = quint16(column);
+    cell.flags = quint8(styleFlags(style) | numberFlag);
+    std::memcpy(cell.payload, &value, sizeof value);
+    return cell;
+}
+
+SheetCell SheetCell::ofText(int column, TextSpan text, const CellStyle &style)
+{
+    SheetCell cell;
+    cell.columnIndex = quint16(column);
+    cell.flags = styleFlags(style);
+    cell.payload[0] = text.start;
+    cell.payload[1] = text.length;
+    return cell;
+}
+
+double SheetCell::number() const
+{
+    double value;
+    std::memcpy(&value, payload, sizeof value);
+    return value;
+}
 
 WorkbookSheet::WorkbookSheet(Workbook &book, const QString &caption) : owner(&book), sheetCaption(caption) {}
 
-const SheetRow &WorkbookSheet::row(int index) const
+SheetRow WorkbookSheet::row(int index) const
 {
     if (index < 0 || index >= rowCount())
-        return noCells;
-    return rows[static_cast<size_t>(index)];
+        return {};
+    const RowPlace &place = rows[static_cast<size_t>(index)];
+    return SheetRow(cellStore.data() + place.start, place.count);
 }
 
 QStringView WorkbookSheet::text(const SheetCell &cell) const
 {
-    return cell.holdsNumber ? QStringView() : QStringView(texts.data() + cell.text.start, cell.text.length);
+    return cell.holdsNumber() ? QStringView() : QStringView(texts.data() + cell.text().start, cell.text().length);
 }
 
 QString WorkbookSheet::shownText(const SheetCell &cell) const
 {
-    return cell.holdsNumber ? generalFloatText(cell.number) : text(cell).toString();
+    return cell.holdsNumber() ? generalFloatText(cell.number()) : text(cell).toString();
 }
 
 bool WorkbookSheet::savedNumber(const SheetCell &cell, double &value) const
 {
-    if (cell.style.textFormat)
+    if (cell.style().textFormat)
         return false;
-    if (cell.holdsNumber) {
-        value = cell.number;
+    if (cell.holdsNumber()) {
+        value = cell.number();
     } else {
         // Borrowed from the sheet, not copied: this runs for every text cell of a saved book.
         const QStringView stored = text(cell);
@@ -62,10 +96,10 @@ bool WorkbookSheet::savedNumber(const SheetCell &cell, double &value) const
 
 const SheetCell *WorkbookSheet::find(int column, int rowIndex) const
 {
-    const SheetRow &cellsOfRow = row(rowIndex);
+    const SheetRow cellsOfRow = row(rowIndex);
     auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
-                               [](const SheetCell &cell, int c) { return cell.column < c; });
-    if (at == cellsOfRow.end() || at->column != column)
+                               [](const SheetCell &cell, int c) { return cell.column() < c; });
+    if (at == cellsOfRow.end() || at->column() != column)
         return nullptr;
     return &*at;
 }
@@ -75,42 +109,54 @@ void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
     checkPosition(column, rowIndex);
     if (texts.size() + static_cast<size_t>(record.text.size()) > std::numeric_limits<quint32>::max())
         throw Error(QStringLiteral("Sheet text store full"));
-    SheetCell stored{column, record.style, false, {}};
-    stored.text = TextSpan{static_cast<quint32>(texts.size()), static_cast<quint32>(record.text.size())};
+    const TextSpan span{static_cast<quint32>(texts.size()), static_cast<quint32>(record.text.size())};
     texts.insert(texts.end(), record.text.utf16(), record.text.utf16() + record.text.size());
-    store(rowIndex, stored);
+    store(rowIndex, SheetCell::ofText(column, span, record.style));
 }
 
 void WorkbookSheet::setNumber(int column, int rowIndex, double value, const CellStyle &style)
 {
     checkPosition(column, rowIndex);
-    SheetCell stored{column, style, true, {}};
-    stored.number = value;
-    store(rowIndex, stored);
+    store(rowIndex, SheetCell::ofNumber(column, value, style));
 }
 
 void WorkbookSheet::store(int rowIndex, const SheetCell &stored)
 {
-    const int column = stored.column;
+    const int column = stored.column();
     if (rowIndex >= rowCount())
         rows.resize(static_cast<size_t>(rowIndex) + 1);
-    SheetRow &cellsOfRow = rows[static_cast<size_t>(rowIndex)];
+    RowPlace &place = rows[static_cast<size_t>(rowIndex)];
+    SheetCell *first = cellStore.data() + place.start;
+    SheetCell *end = first + place.count;
+    SheetCell *at = end;
     // Sheets are filled left to right, so appending is the common case.
-    if (cellsOfRow.empty() || cellsOfRow.back().column < column) {
-        if (cellsOfRow.empty() && reservedColumns > 0)
-            cellsOfRow.reserve(static_cast<size_t>(reservedColumns));
-        cellsOfRow.push_back(stored);
-        ++cells;
-    } else {
-        auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
-                                   [](const SheetCell &cell, int c) { return cell.column < c; });
-        if (at->column == column) {
+    if (place.count > 0 && end[-1].column() >= column) {
+        at = std::lower_bound(first, end, column, [](const SheetCell &cell, int c) { return cell.column() < c; });
+        if (at->column() == column) {
             *at = stored;
-        } else {
-            cellsOfRow.insert(at, stored);
-            ++cells;
+            owner->noteChange();
+            return;
         }
     }
+    if (place.count == place.room) {
+        // Moved to the end of the store with more room; its old place stays unused.
+        const qsizetype offset = at - first;
+        const quint32 room = std::max<quint32>({place.room * 2, quint32(reservedColumns), 4});
+        if (cellStore.size() + room > std::numeric_limits<quint32>::max())
+            throw Error(QStringLiteral("Sheet cell store full"));
+        const size_t start = cellStore.size();
+        cellStore.resize(start + room);
+        std::copy_n(cellStore.data() + place.start, place.count, cellStore.data() + start);
+        place.start = quint32(start);
+        place.room = room;
+        first = cellStore.data() + place.start;
+        end = first + place.count;
+        at = first + offset;
+    }
+    std::copy_backward(at, end, end + 1);
+    *at = stored;
+    ++place.count;
+    ++cells;
     columns = std::max(columns, column + 1);
     owner->noteChange();
 }
@@ -118,6 +164,7 @@ void WorkbookSheet::store(int rowIndex, const SheetCell &stored)
 void WorkbookSheet::clear()
 {
     rows.clear();
+    cellStore.clear();
     texts.clear();
     columns = 0;
     cells = 0;
@@ -128,6 +175,7 @@ void WorkbookSheet::reserve(int columnCount, int rowCount)
 {
     reservedColumns = std::clamp(columnCount, 0, maxColumns);
     rows.reserve(static_cast<size_t>(std::clamp(rowCount, 0, maxRows)));
+    cellStore.reserve(std::min(size_t(reservedColumns) * size_t(rows.capacity()), maxReservedCells));
 }
 
 Workbook::Workbook(QObject *parent) : QObject(parent) {}
@@ -213,7 +261,7 @@ void reserveCells(WorkbookSheet &sheet, int columns, int rows) { sheet.reserve(c
 CellRecord cellRecordAt(const WorkbookSheet &sheet, int column, int row)
 {
     const SheetCell *cell = sheet.find(column, row);
-    return cell ? CellRecord{sheet.shownText(*cell), cell->style} : CellRecord();
+    return cell ? CellRecord{sheet.shownText(*cell), cell->style()} : CellRecord();
 }
 
 ShownCell shownCellAt(const WorkbookSheet &sheet, int column, int row)
@@ -222,7 +270,7 @@ ShownCell shownCellAt(const WorkbookSheet &sheet, int column, int row)
     if (!cell)
         return ShownCell();
     double value;
-    return ShownCell{sheet.shownText(*cell), sheet.savedNumber(*cell, value), cell->style};
+    return ShownCell{sheet.shownText(*cell), sheet.savedNumber(*cell, value), cell->style()};
 }
 
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record)

@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace zolen {
@@ -52,20 +53,30 @@ struct TextSpan {
     quint32 length;
 };
 
-// A stored cell. A month's sheets hold millions of cells, so a cell costs 16 bytes,
+// A stored cell. A month's sheets hold millions of cells, so a cell costs 12 bytes,
 // plus the characters of a text; a number costs nothing more.
-struct SheetCell {
-    int column;
-    CellStyle style;
-    bool holdsNumber;
-    union {
-        double number;  // holdsNumber
-        TextSpan text;  // otherwise
-    };
+class SheetCell {
+public:
+    static SheetCell ofNumber(int column, double value, const CellStyle &style);
+    static SheetCell ofText(int column, TextSpan text, const CellStyle &style);
+
+    int column() const { return columnIndex; }
+    CellStyle style() const { return CellStyle{(flags & boldFlag) != 0, (flags & textFormatFlag) != 0}; }
+    bool holdsNumber() const { return (flags & numberFlag) != 0; }
+    // The value of a number cell.
+    double number() const;
+    // Where the characters of a text cell lie in the sheet's text store.
+    TextSpan text() const { return TextSpan{payload[0], payload[1]}; }
+
+private:
+    enum : quint8 { boldFlag = 1, textFormatFlag = 2, numberFlag = 4 };
+    quint16 columnIndex;
+    quint8 flags;
+    quint32 payload[2];  // a number's 8 bytes, or a text's span
 };
 
-// The cells of one row, by ascending column.
-using SheetRow = std::vector<SheetCell>;
+// The cells of one row, by ascending column; valid until the sheet next changes.
+using SheetRow = std::span<const SheetCell>;
 
 class WorkbookSheet {
 public:
@@ -82,7 +93,7 @@ public:
     int rowCount() const { return static_cast<int>(rows.size()); }
     int columnCount() const { return columns; }
     // Cells of a row in column order; an empty row outside 0 .. rowCount() - 1.
-    const SheetRow &row(int index) const;
+    SheetRow row(int index) const;
     // The characters of a text cell of this sheet, valid until the sheet next changes.
     QStringView text(const SheetCell &cell) const;
     // The text a cell of this sheet shows: a number in the general format, a text as it stands.
@@ -100,9 +111,18 @@ public:
 private:
     friend class Workbook;
     void store(int row, const SheetCell &cell);
+    // A row's cells lie together in the sheet's cell store, with room for more.
+    struct RowPlace {
+        quint32 start = 0;
+        quint32 count = 0;
+        quint32 room = 0;
+    };
     Workbook *owner;
     QString sheetCaption;
-    std::vector<SheetRow> rows;
+    // Every row's cells in one store, not a block per row; a row that outgrows its room
+    // moves to the end, leaving its old place unused until clear().
+    std::vector<SheetCell> cellStore;
+    std::vector<RowPlace> rows;
     // Every cell text one after the other; an overwritten text is left unused until clear().
     std::vector<char16_t> texts;
     int columns = 0;

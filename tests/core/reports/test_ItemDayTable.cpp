@@ -106,7 +106,7 @@ TEST_F(ItemDayTableTest, CancellingFiguresComeToZero)
     const WorkbookSheet &sheet = sheetAt(book, 0);
     EXPECT_EQ(testSupport::sheetGrid(sheet).mid(4, 2), QStringList({"0001|CAFE|0", "0002|THE|0|0.3|-0.3"}));
     EXPECT_TRUE(shownCellAt(sheet, 2, 4).isNumber);
-    EXPECT_EQ(sheet.find(2, 5)->number, 0);
+    EXPECT_EQ(sheet.find(2, 5)->number(), 0);
 
     options.showZeros = true;
     clearBook(book);

@@ -65,7 +65,7 @@ TEST(Workbook, CellsKeepTextAndStyleAndEmptyCellsGiveTheDefaultRecord)
     EXPECT_EQ(sheet.cellCount(), 4);
     QStringList row3;
     for (const SheetCell &cell : sheet.row(3))
-        row3 << QString::number(cell.column) + QLatin1Char('=') + sheet.text(cell).toString();
+        row3 << QString::number(cell.column()) + QLatin1Char('=') + sheet.text(cell).toString();
     EXPECT_EQ(row3, QStringList({QStringLiteral("1=B"), QStringLiteral("3=c"), QStringLiteral("5=titre")}));
 
     clearSheet(sheet);
@@ -138,7 +138,7 @@ TEST(Workbook, NumberCellsShowTheirGeneralTextAndTellWhatIsSavedAsANumber)
         EXPECT_EQ(cellRecordAt(sheet, column, 0).text, shown.text) << column;
     }
     EXPECT_EQ(shownCellAt(sheet, 6, 0).style, textFormat);
-    EXPECT_EQ(sheet.find(1, 0)->number, 0.1 + 0.2);
+    EXPECT_EQ(sheet.find(1, 0)->number(), 0.1 + 0.2);
     const ShownCell empty = shownCellAt(sheet, 9, 0);
     EXPECT_TRUE(empty.text.isEmpty());
     EXPECT_FALSE(empty.isNumber);
@@ -150,4 +150,32 @@ TEST(Workbook, NumberCellsShowTheirGeneralTextAndTellWhatIsSavedAsANumber)
     EXPECT_FALSE(shownCellAt(sheet, 0, 0).isNumber);
     EXPECT_EQ(sheet.cellCount(), 9);
     EXPECT_FALSE(testSupport::errorMessageOf([&] { setCellNumber(sheet, -1, 0, 1, CellStyle()); }).isEmpty());
+}
+
+// Rows share one store: rows filled in turns, past their reserved room and out of order,
+// keep every cell in column order.
+TEST(Workbook, RowsFilledInTurnsKeepTheirCellsInOrder)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
+    reserveCells(sheet, 3, 4);
+    const int columnsPerRow = 40;
+    for (int k = 0; k < columnsPerRow; ++k) {
+        const int column = (k * 17) % columnsPerRow;  // every column once, in a scrambled order
+        for (int row = 0; row < 6; ++row)
+            setCellNumber(sheet, column, row, row * 1000 + column, CellStyle());
+    }
+    setCellRecord(sheet, 5, 2, text(QStringLiteral("over")));
+    EXPECT_EQ(sheet.cellCount(), 6 * columnsPerRow);
+    for (int row = 0; row < 6; ++row) {
+        const SheetRow cells = sheet.row(row);
+        ASSERT_EQ(int(cells.size()), columnsPerRow) << row;
+        for (int column = 0; column < columnsPerRow; ++column) {
+            EXPECT_EQ(cells[column].column(), column);
+            if (row == 2 && column == 5)
+                EXPECT_EQ(sheet.text(cells[column]), QStringLiteral("over"));
+            else
+                EXPECT_EQ(cells[column].number(), row * 1000 + column) << row << "," << column;
+        }
+    }
 }

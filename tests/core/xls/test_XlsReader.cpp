@@ -89,8 +89,8 @@ TEST_F(XlsReader, AWorkbookAnotherProgramWroteReadsAsTheSpreadsheetShowsIt)
             EXPECT_EQ(cellRecordAt(sheet, column, row).text, expected[row][column]) << column << "," << row;
     EXPECT_EQ(sheet.cellCount(), 10);
     // Numbers are loaded as number cells, dates as texts.
-    EXPECT_TRUE(sheet.find(1, 1)->holdsNumber);
-    EXPECT_EQ(sheet.find(1, 2)->number, -1250.75);
+    EXPECT_TRUE(sheet.find(1, 1)->holdsNumber());
+    EXPECT_EQ(sheet.find(1, 2)->number(), -1250.75);
     EXPECT_TRUE(shownCellAt(sheet, 2, 1).isNumber);
     EXPECT_FALSE(shownCellAt(sheet, 3, 1).isNumber);
     EXPECT_FALSE(shownCellAt(sheet, 0, 1).isNumber);
