@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
+#include <QtEndian>
 #include <QtGlobal>
 #include <cstring>
 #include <functional>
@@ -23,6 +24,8 @@ public:
     // Hands the bytes to drain, in order, once drainSize of them have gathered at the end
     // of a record, and at finish(); size() and the offsets still count every byte.
     RecordStream(qsizetype drainSize, Drain drain);
+    RecordStream(const RecordStream &) = delete;
+    RecordStream &operator=(const RecordStream &) = delete;
 
     void beginRecord(quint16 type);
     // Raises Error when the body outgrew maxRecordData (a writer fault, never user data).
@@ -33,9 +36,14 @@ public:
     qsizetype recordOffset() const { return drained + recordStart; }
 
     void u8(quint8 value) { *grow(1) = static_cast<char>(value); }
-    void u16(quint16 value);
-    void u32(quint32 value);
-    void f64(double value);
+    void u16(quint16 value) { qToLittleEndian(value, grow(2)); }
+    void u32(quint32 value) { qToLittleEndian(value, grow(4)); }
+    void f64(double value)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        qToLittleEndian(bits, grow(8));
+    }
     void zeros(qsizetype count) { std::memset(grow(count), 0, count); }
     // UTF-16 code units, one byte each ("compressed", only when every unit fits) or two.
     void characters(QStringView text, bool wide);
@@ -53,10 +61,20 @@ public:
 
 private:
     // Room for count more bytes at the end; the pointer is valid until the next growth.
-    char *grow(qsizetype count);
+    // Every field passes here: the common case stays inline.
+    char *grow(qsizetype count)
+    {
+        if (used + count > buffer.size())
+            makeRoom(count);
+        char *at = room + used;
+        used += count;
+        return at;
+    }
+    void makeRoom(qsizetype count);
 
     // Grown in doubling steps ahead of use: resizing at every field cost more than the fields.
     QByteArray buffer;
+    char *room = nullptr;  // buffer's bytes
     qsizetype used = 0;
     qsizetype recordStart = -1;
     qsizetype drained = 0;   // bytes handed on
