@@ -34,17 +34,17 @@ bool CashierTable::splitLine(QStringView line, const ReportFile &file, bool allL
     return true;
 }
 
-void CashierTable::addLine(const LineFigures &figures)
+void CashierTable::addLine(const LineFigures &figures, int position)
 {
     const QStringView cashier = figures.key;
     const QStringView item = figures.label;
-    cashierKeys.storeLabel(rowLabels, cashier, cashier);
-    itemKeys.storeLabel(monthItems, item, item);
+    cashierKeys.storeLabel(rowLabels, cashier, cashier, position);
+    itemKeys.storeLabel(monthItems, item, item, position);
     // The pair key is the two texts joined, made in room on the stack.
     QVarLengthArray<char16_t, 64> pair;
     pair.append(cashier.utf16(), cashier.size());
     pair.append(item.utf16(), item.size());
-    const int id = pairKeys.idOf(QStringView(pair.constData(), pair.size()));
+    const int id = pairKeys.idOf(QStringView(pair.constData(), pair.size()), position);
     days.add(currentSlot, id, QuantityOf, figures.figures[QuantityOf]);
     days.add(currentSlot, id, AmountOf, figures.figures[AmountOf]);
 }

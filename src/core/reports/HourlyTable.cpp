@@ -34,9 +34,9 @@ bool HourlyTable::splitLine(QStringView line, const ReportFile &file, bool, Line
     return true;
 }
 
-void HourlyTable::addLine(const LineFigures &figures)
+void HourlyTable::addLine(const LineFigures &figures, int position)
 {
-    const int id = rowKeys.storeLabel(rowLabels, figures.key, figures.key);
+    const int id = rowKeys.storeLabel(rowLabels, figures.key, figures.key, position);
     for (int measure = 0; measure < 4; ++measure)
         days.add(currentSlot, id, measure, figures.figures[measure]);
 }

@@ -13,7 +13,7 @@ public:
 
     bool splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
                    LineFigures &figures) const override;
-    void addLine(const LineFigures &figures) override;
+    void addLine(const LineFigures &figures, int position) override;
     void clear() override;
     void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
 

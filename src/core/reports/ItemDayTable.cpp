@@ -65,9 +65,9 @@ bool ItemDayTable::splitLine(QStringView line, const ReportFile &file, bool allL
     return true;
 }
 
-void ItemDayTable::addLine(const LineFigures &figures)
+void ItemDayTable::addLine(const LineFigures &figures, int position)
 {
-    const int id = rowKeys.storeLabel(rowLabels, figures.key, figures.label);
+    const int id = rowKeys.storeLabel(rowLabels, figures.key, figures.label, position);
     days.add(currentSlot, id, QuantityOf, figures.figures[QuantityOf]);
     days.add(currentSlot, id, AmountOf, figures.figures[AmountOf]);
 }

@@ -23,13 +23,13 @@ void ReportTable::readFile(const ReportFile &file, bool allLines, std::span<cons
     if (first >= count)
         return;
     startDay();
-    for (const LineFigures &figures : split)
-        if (figures.counted)
-            addLine(figures);
+    for (size_t position = 0; position < split.size(); ++position)
+        if (split[position].counted)
+            addLine(split[position], int(position));
     for (int index = first + int(split.size()); index < count; ++index) {
         const QStringView line = file.lineAt(index);
         try {
-            parseLine(line, file, allLines);
+            parseLine(line, file, allLines, index - first);
         } catch (const ColumnCountError &error) {
             logLine(translate(" - Non lu") + ":" + file.fileName + ":" + line.toString() + ":"
                     + error.message());
@@ -46,12 +46,12 @@ void ReportTable::readFile(const ReportFile &file, bool allLines, std::span<cons
     }
 }
 
-void ReportTable::parseLine(QStringView line, const ReportFile &file, bool allLines)
+void ReportTable::parseLine(QStringView line, const ReportFile &file, bool allLines, int position)
 {
     LineFigures figures;
     splitLine(line, file, allLines, LineReading::Full, figures);
     if (figures.counted)
-        addLine(figures);
+        addLine(figures, position);
 }
 
 bool readFigure(QStringView field, LineReading reading, double &value)
@@ -64,12 +64,13 @@ bool readFigure(QStringView field, LineReading reading, double &value)
     return true;
 }
 
-int RowKeys::idOf(QStringView key)
+int RowKeys::idOf(QStringView key, int position)
 {
-    if (previous >= 0) {
-        const Entry *hint = following[previous];
+    const size_t place = size_t(position);
+    if (position >= 0 && place < atPosition.size()) {
+        const Entry *hint = atPosition[place];
         if (hint && hint->first == key)
-            return previous = hint->second;
+            return hint->second;
     }
     auto known = byText.find(key);
     if (known == byText.end()) {
@@ -77,14 +78,16 @@ int RowKeys::idOf(QStringView key)
         if (id < 0) {
             id = int(stored.size());
             stored.emplace_back();
-            following.push_back(nullptr);
             byCollation.storeText(key.toString(), QString::number(id));
         }
         known = byText.emplace(key.toString(), id).first;
     }
-    if (previous >= 0)
-        following[previous] = &*known;
-    return previous = known->second;
+    if (position >= 0) {
+        if (place >= atPosition.size())
+            atPosition.resize(place + 1, nullptr);
+        atPosition[place] = &*known;
+    }
+    return known->second;
 }
 
 int RowKeys::find(QStringView key)
@@ -109,14 +112,13 @@ void RowKeys::clear()
     byCollation.clear();
     byText.clear();
     stored.clear();
-    following.clear();
-    previous = -1;
+    atPosition.clear();
 }
 
-int RowKeys::storeLabel(KeyedList &list, QStringView key, QStringView text)
+int RowKeys::storeLabel(KeyedList &list, QStringView key, QStringView text, int position)
 {
     const size_t known = stored.size();
-    const int id = idOf(key);
+    const int id = idOf(key, position);
     if (size_t(id) == known || stored[id] != text) {
         stored[id] = text.toString();
         list.storeText(key.toString(), stored[id]);
@@ -143,16 +145,32 @@ int DaySums::daySlot(int day)
 
 void DaySums::add(int slot, int id, int measure, double value)
 {
-    if (size_t(id) >= sums.size())
-        sums.resize(size_t(id) + 1);
-    std::vector<double> &row = sums[id];
-    const size_t at = size_t(slot) * measureCount + measure;
-    if (at >= row.size()) {
-        if (row.empty())
-            row.reserve(32 * size_t(measureCount));  // a month's days
-        row.resize((size_t(slot) + 1) * measureCount, 0.0);
+    if (slot >= slotRoom)
+        makeRoomFor(slot);
+    const size_t block = size_t(id / keysPerBlock);
+    if (block >= blocks.size())
+        blocks.resize(block + 1);
+    if (!blocks[block])
+        blocks[block] = std::make_unique<double[]>(size_t(keysPerBlock) * slotRoom * measureCount);
+    double &sum = sumAt(slot, id, measure);
+    sum = addRounded(sum, value);
+}
+
+void DaySums::makeRoomFor(int slot)
+{
+    int room = slotRoom;
+    while (room <= slot)
+        room *= 2;
+    for (std::unique_ptr<double[]> &block : blocks) {
+        if (!block)
+            continue;
+        auto wider = std::make_unique<double[]>(size_t(keysPerBlock) * room * measureCount);
+        for (size_t key = 0; key < size_t(keysPerBlock); ++key)
+            std::copy_n(block.get() + key * slotRoom * measureCount, size_t(slotRoom) * measureCount,
+                        wider.get() + key * room * measureCount);
+        block = std::move(wider);
     }
-    row[at] = addRounded(row[at], value);
+    slotRoom = room;
 }
 
 double DaySums::sumOnDay(int day, int id, int measure) const
@@ -170,11 +188,10 @@ std::vector<int> DaySums::slotsOfDays(int first, int last) const
 
 double DaySums::sumInSlot(int slot, int id, int measure) const
 {
-    if (slot < 0 || id < 0 || size_t(id) >= sums.size() || measure < 0 || measure >= measureCount)
+    if (slot < 0 || slot >= slotRoom || id < 0 || size_t(id / keysPerBlock) >= blocks.size()
+        || !blocks[size_t(id / keysPerBlock)] || measure < 0 || measure >= measureCount)
         return 0;
-    const std::vector<double> &row = sums[id];
-    const size_t at = size_t(slot) * measureCount + measure;
-    return at < row.size() ? row[at] : 0;
+    return sumAt(slot, id, measure);
 }
 
 void DaySums::widenFirstDay(int &day) const
@@ -194,7 +211,7 @@ void DaySums::widenLastDay(int &day) const
 void DaySums::clear()
 {
     dayNumbers.clear();
-    sums.clear();
+    blocks.clear();
 }
 
 void DayTable::clear()

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <unordered_map>
 #include <QString>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -43,8 +44,8 @@ public:
     // The same with the option "every line" given, the first data lines taken apart
     // already (on another thread, in the quick reading).
     void readFile(const ReportFile &file, bool allLines, std::span<const LineFigures> split);
-    // One data line taken apart (full reading) and added.
-    void parseLine(QStringView line, const ReportFile &file, bool allLines);
+    // One data line taken apart (full reading) and added; position as for addLine.
+    void parseLine(QStringView line, const ReportFile &file, bool allLines, int position);
 
     // Takes a data line apart without touching the table, so any thread may call it.
     // Quick: false when the line needs the full reading (an error, an end marker, a
@@ -52,8 +53,9 @@ public:
     // Error of an unreadable number; true otherwise.
     virtual bool splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
                            LineFigures &figures) const = 0;
-    // Adds a split line that counts, to the day of the file being read.
-    virtual void addLine(const LineFigures &figures) = 0;
+    // Adds a split line that counts, to the day of the file being read; position is
+    // the line's place among the file's data lines (a hint for finding its key).
+    virtual void addLine(const LineFigures &figures, int position) = 0;
     // Called before the first data line of a file is added: currentDay is the file's day.
     virtual void startDay() {}
     virtual void clear();
@@ -67,13 +69,16 @@ public:
 // collation and without copying the text.
 class RowKeys {
 public:
-    int idOf(QStringView key);           // creates the number of a new key
+    // The number of a key, created for a new key. Position: the line's place among its
+    // file's data lines (-1: none). The files of a report list their keys in the same
+    // order every day, so the key met at that place before is tried first.
+    int idOf(QStringView key, int position = -1);
     int find(QStringView key);           // -1 when absent
     // The number of the key at an index of a list that Store fills: both lists
     // hold the same keys in the same order.
     int idAt(int index) const;
     // idOf, and list[key] := text, skipping the store when the list holds that text already.
-    int storeLabel(KeyedList &list, QStringView key, QStringView text);
+    int storeLabel(KeyedList &list, QStringView key, QStringView text, int position = -1);
     void clear();
 
 private:
@@ -88,11 +93,8 @@ private:
     KeyedList byCollation;           // key -> number, as text
     std::unordered_map<QString, int, TextHash, TextEqual> byText;
     std::vector<QString> stored;         // text last stored, per key number
-    // Files of a report list their keys in the same order every day: the entry that
-    // followed a key last time is tried first.
     using Entry = std::pair<const QString, int>;
-    std::vector<const Entry *> following;  // per key number
-    int previous = -1;
+    std::vector<const Entry *> atPosition;  // the key last met at each place of a file
 };
 
 // The growable array of day slots of a table, in order of first appearance,
@@ -115,9 +117,20 @@ public:
     void clear();
 
 private:
+    // Sums lie in blocks of keys, each key with room for slotRoom day slots of every
+    // measure: no block per key, and nothing copied as keys come.
+    static constexpr int keysPerBlock = 64;
+    double &sumAt(int slot, int id, int measure) const
+    {
+        return blocks[size_t(id / keysPerBlock)][(size_t(id % keysPerBlock) * slotRoom + slot) * measureCount + measure];
+    }
+    // Room for the slot: the blocks laid out again with twice the room (a month has 31 days).
+    void makeRoomFor(int slot);
+
     int measureCount;
-    std::vector<int> dayNumbers;             // per slot
-    std::vector<std::vector<double>> sums;   // per key number: per slot, per measure
+    int slotRoom = 32;
+    std::vector<int> dayNumbers;  // per slot
+    std::vector<std::unique_ptr<double[]>> blocks;
 };
 
 // A report table whose sums are kept per day: the first and last day of its data

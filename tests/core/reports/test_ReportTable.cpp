@@ -31,12 +31,17 @@ public:
         figures.counted = line != u"skip";
         return true;
     }
-    void addLine(const LineFigures &figures) override { seen << figures.key.toString(); }
+    void addLine(const LineFigures &figures, int position) override
+    {
+        seen << figures.key.toString();
+        positions << position;
+    }
     void startDay() override { ++daysStarted; }
     void widenFirstDay(int &) const override {}
     void widenLastDay(int &) const override {}
     void writeSheet(Workbook &, const QString &, int, int) override {}
     int daysStarted = 0;
+    QList<int> positions;
 };
 
 class ReadFileTest : public ::testing::Test {
@@ -72,6 +77,7 @@ TEST_F(ReadFileTest, FeedsEveryLineFromTheFirstDataLine)
 {
     read({"a", "", "skip", "c"});
     EXPECT_EQ(table.seen, QStringList({"a", "", "c"}));
+    EXPECT_EQ(table.positions, QList<int>({0, 1, 3}));
     EXPECT_EQ(table.currentDay, 41517);
     EXPECT_EQ(table.daysStarted, 1);
     EXPECT_TRUE(log.isEmpty());
@@ -144,6 +150,7 @@ TEST_F(ReadFileTest, LinesSplitAheadAreAddedAndTheRestIsReadFully)
         EXPECT_TRUE(error.message().startsWith("Z004_31.CSV:L13:bad:")) << error.message().toStdString();
     }
     EXPECT_EQ(table.seen, QStringList({"a", "b"}));
+    EXPECT_EQ(table.positions, QList<int>({0, 2}));
     EXPECT_EQ(table.daysStarted, 1);
 }
 
@@ -164,6 +171,22 @@ TEST(RowKeysTest, KeysMatchingWithoutCaseShareANumber)
     ids.clear();
     EXPECT_EQ(ids.find(u"abc"), -1);
     EXPECT_EQ(ids.idOf(u"new"), 0);
+}
+
+// The key met at a line's place before is tried first; a different key there is still
+// found, or made, by its text.
+TEST(RowKeysTest, PlacesOfLinesOnlyHelpFindingKeys)
+{
+    RowKeys ids;
+    const QStringView day1[] = {u"a", u"b", u"c"};
+    for (int place = 0; place < 3; ++place)
+        EXPECT_EQ(ids.idOf(day1[place], place), place);
+    const QStringView day2[] = {u"a", u"c", u"d", u"B"};  // b left out, d new, B matches b
+    const int expected[] = {0, 2, 3, 1};
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(ids.idOf(day2[place], place), expected[place]) << place;
+    EXPECT_EQ(ids.idOf(u"c", 1), 2);
+    EXPECT_EQ(ids.idOf(u"a", 1), 0);
 }
 
 TEST(DaySumsTest, SlotsPerDayAndSumsPerKeyAndMeasure)
@@ -190,6 +213,25 @@ TEST(DaySumsTest, SlotsPerDayAndSumsPerKeyAndMeasure)
     EXPECT_EQ(last, 10);
     days.clear();
     EXPECT_EQ(days.findDay(10), -1);
+}
+
+// Keys far apart and more days than a month has keep their sums.
+TEST(DaySumsTest, ManyKeysAndDaysKeepTheirSums)
+{
+    DaySums days(3);
+    for (int day = 0; day < 70; ++day) {
+        const int slot = days.daySlot(1000 + day);
+        for (int id : {0, 63, 64, 500, 4097})
+            days.add(slot, id, day % 3, id + day);
+    }
+    for (int day = 0; day < 70; ++day)
+        for (int id : {0, 63, 64, 500, 4097}) {
+            EXPECT_EQ(days.sumOnDay(1000 + day, id, day % 3), id + day) << id << " " << day;
+            EXPECT_EQ(days.sumOnDay(1000 + day, id, (day + 1) % 3), 0) << id << " " << day;
+        }
+    EXPECT_EQ(days.sumOnDay(1000, 1, 0), 0);      // a key between them
+    EXPECT_EQ(days.sumOnDay(1000, 9000, 0), 0);   // beyond every block
+    EXPECT_EQ(days.sumOnDay(1000, 0, 3), 0);      // no such measure
 }
 
 } // namespace
