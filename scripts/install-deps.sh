@@ -3,7 +3,7 @@
 # only those that are missing.
 set -eu
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libfreexl-dev \
-libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk time bc"
+libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk mawk time bc"
 
 missing=""
 for package in $PACKAGES; do
