@@ -38,8 +38,8 @@ void CashierTable::addLine(const LineFigures &figures, int position)
 {
     const QStringView cashier = figures.key;
     const QStringView item = figures.label;
-    cashierKeys.storeLabel(rowLabels, cashier, cashier, position);
-    itemKeys.storeLabel(monthItems, item, item, position);
+    cashierKeys.storeLabel(cashier, cashier, position);
+    itemKeys.storeLabel(item, item, position);
     // The pair key is the two texts joined, made in room on the stack.
     QVarLengthArray<char16_t, 64> pair;
     pair.append(cashier.utf16(), cashier.size());

@@ -22,7 +22,9 @@ public:
 
 private:
     enum Measure { QuantityOf, AmountOf };
-    RowKeys cashierKeys, itemKeys, pairKeys;
+    RowKeys cashierKeys{&rowLabels};
+    RowKeys itemKeys{&monthItems};
+    RowKeys pairKeys;
 };
 
 } // namespace zolen

@@ -36,7 +36,7 @@ bool HourlyTable::splitLine(QStringView line, const ReportFile &file, bool, Line
 
 void HourlyTable::addLine(const LineFigures &figures, int position)
 {
-    const int id = rowKeys.storeLabel(rowLabels, figures.key, figures.key, position);
+    const int id = rowKeys.storeLabel(figures.key, figures.key, position);
     for (int measure = 0; measure < 4; ++measure)
         days.add(currentSlot, id, measure, figures.figures[measure]);
 }

@@ -18,7 +18,7 @@ public:
     void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
 
 private:
-    RowKeys rowKeys;
+    RowKeys rowKeys{&rowLabels};
 };
 
 } // namespace zolen

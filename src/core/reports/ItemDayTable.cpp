@@ -67,7 +67,7 @@ bool ItemDayTable::splitLine(QStringView line, const ReportFile &file, bool allL
 
 void ItemDayTable::addLine(const LineFigures &figures, int position)
 {
-    const int id = rowKeys.storeLabel(rowLabels, figures.key, figures.label, position);
+    const int id = rowKeys.storeLabel(figures.key, figures.label, position);
     days.add(currentSlot, id, QuantityOf, figures.figures[QuantityOf]);
     days.add(currentSlot, id, AmountOf, figures.figures[AmountOf]);
 }

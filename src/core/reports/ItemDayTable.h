@@ -20,7 +20,7 @@ public:
 
 private:
     enum Measure { QuantityOf, AmountOf };
-    RowKeys rowKeys;
+    RowKeys rowKeys{&rowLabels};
 };
 
 } // namespace zolen

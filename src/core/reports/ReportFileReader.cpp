@@ -76,7 +76,9 @@ void ReportFileReader::read(int index, ReadReportFile &read)
     if (!table)
         return;
     const int count = read.file.lineCount();
-    for (int line = firstDataLine(model) - 1; line < count; ++line) {
+    const int first = firstDataLine(model) - 1;
+    read.split.reserve(size_t(std::max(0, count - first)));
+    for (int line = first; line < count; ++line) {
         LineFigures figures;
         if (!table->splitLine(read.file.lineAt(line), read.file, allLines, LineReading::Quick, figures))
             break;

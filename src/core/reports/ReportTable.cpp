@@ -74,13 +74,17 @@ int RowKeys::idOf(QStringView key, int position)
     }
     auto known = byText.find(key);
     if (known == byText.end()) {
-        int id = find(key);
-        if (id < 0) {
+        // A text not seen yet: the list matches it to a known key, or it is a new one.
+        const QString text = key.toString();
+        int index = list->indexOf(text);
+        int id = list->tagAt(index);
+        if (index < 0) {
             id = int(stored.size());
             stored.emplace_back();
-            byCollation.storeText(key.toString(), QString::number(id));
+            list->storeText(text, QString());
+            list->setTagAt(list->indexOf(text), id);
         }
-        known = byText.emplace(key.toString(), id).first;
+        known = byText.emplace(text, id).first;
     }
     if (position >= 0) {
         if (place >= atPosition.size())
@@ -95,33 +99,24 @@ int RowKeys::find(QStringView key)
     const auto known = byText.find(key);
     if (known != byText.end())
         return known->second;
-    bool ok;
-    const int id = byCollation.textOf(key.toString(), QString()).toInt(&ok);
-    return ok ? id : -1;
-}
-
-int RowKeys::idAt(int index) const
-{
-    bool ok;
-    const int id = byCollation.valueAt(index, QString()).toInt(&ok);
-    return ok ? id : -1;
+    return list->tagAt(list->indexOf(key.toString()));
 }
 
 void RowKeys::clear()
 {
-    byCollation.clear();
+    ownList.clear();
     byText.clear();
     stored.clear();
     atPosition.clear();
 }
 
-int RowKeys::storeLabel(KeyedList &list, QStringView key, QStringView text, int position)
+int RowKeys::storeLabel(QStringView key, QStringView text, int position)
 {
     const size_t known = stored.size();
     const int id = idOf(key, position);
     if (size_t(id) == known || stored[id] != text) {
         stored[id] = text.toString();
-        list.storeText(key.toString(), stored[id]);
+        list->storeText(key.toString(), stored[id]);
     }
     return id;
 }

@@ -64,21 +64,26 @@ public:
     virtual void writeSheet(Workbook &book, const QString &caption, int first, int last) = 0;
 };
 
-// Row keys of a table. Each key gets a stable number as the keyed list matches
-// keys (abc and ABC are one key); repeated texts are found by hashing, without
-// collation and without copying the text.
+// Row keys of a table. Each key gets a stable number as a keyed list matches keys
+// (abc and ABC are one key): the table's list of row labels, whose entries carry
+// their numbers as tags, or a list of its own. Repeated texts are found by hashing,
+// without collation and without copying the text.
 class RowKeys {
 public:
+    explicit RowKeys(KeyedList *labels = nullptr) : list(labels ? labels : &ownList) {}
+    RowKeys(const RowKeys &) = delete;
+    RowKeys &operator=(const RowKeys &) = delete;
+
     // The number of a key, created for a new key. Position: the line's place among its
     // file's data lines (-1: none). The files of a report list their keys in the same
     // order every day, so the key met at that place before is tried first.
     int idOf(QStringView key, int position = -1);
     int find(QStringView key);           // -1 when absent
-    // The number of the key at an index of a list that Store fills: both lists
-    // hold the same keys in the same order.
-    int idAt(int index) const;
+    // The number of the key at an index of the list.
+    int idAt(int index) const { return list->tagAt(index); }
     // idOf, and list[key] := text, skipping the store when the list holds that text already.
-    int storeLabel(KeyedList &list, QStringView key, QStringView text, int position = -1);
+    int storeLabel(QStringView key, QStringView text, int position = -1);
+    // Forgets every key; a list of the table's own is the table's to clear.
     void clear();
 
 private:
@@ -90,7 +95,8 @@ private:
         using is_transparent = void;
         bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
     };
-    KeyedList byCollation;           // key -> number, as text
+    KeyedList ownList;
+    KeyedList *list;
     std::unordered_map<QString, int, TextHash, TextEqual> byText;
     std::vector<QString> stored;         // text last stored, per key number
     using Entry = std::pair<const QString, int>;

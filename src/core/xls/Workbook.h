@@ -57,6 +57,8 @@ struct TextSpan {
 // plus the characters of a text; a number costs nothing more.
 class SheetCell {
 public:
+    // Left unset: the room a row gets in the store is written cell by cell right after.
+    SheetCell() {}
     static SheetCell ofNumber(int column, double value, const CellStyle &style);
     static SheetCell ofText(int column, TextSpan text, const CellStyle &style);
 

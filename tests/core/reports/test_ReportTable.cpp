@@ -156,21 +156,31 @@ TEST_F(ReadFileTest, LinesSplitAheadAreAddedAndTheRestIsReadFully)
 
 TEST(RowKeysTest, KeysMatchingWithoutCaseShareANumber)
 {
-    RowKeys ids;
     KeyedList list;
-    EXPECT_EQ(ids.storeLabel(list, u"abc", u"first"), 0);
-    EXPECT_EQ(ids.storeLabel(list, u"x", u"x"), 1);
-    EXPECT_EQ(ids.storeLabel(list, u"ABC", u"second"), 0);
+    RowKeys ids(&list);
+    EXPECT_EQ(ids.storeLabel(u"abc", u"first"), 0);
+    EXPECT_EQ(ids.storeLabel(u"x", u"x"), 1);
+    EXPECT_EQ(ids.storeLabel(u"ABC", u"second"), 0);
+    EXPECT_EQ(ids.storeLabel(u"B", u"b"), 2);  // sorts before x
     EXPECT_EQ(ids.find(u"Abc"), 0);
     EXPECT_EQ(ids.find(u"y"), -1);
-    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(list.keyAt(0, ""), "abc");
     EXPECT_EQ(list.textOf("abc", ""), "second");
-    ids.storeLabel(list, u"abc", u"third");  // back to a text seen before: still stored
+    // The numbers in the list's order, for writing the rows.
+    EXPECT_EQ(QList<int>({ids.idAt(0), ids.idAt(1), ids.idAt(2), ids.idAt(3)}), QList<int>({0, 2, 1, -1}));
+    ids.storeLabel(u"abc", u"third");  // back to a text seen before: still stored
     EXPECT_EQ(list.textOf("abc", ""), "third");
     ids.clear();
+    list.clear();
     EXPECT_EQ(ids.find(u"abc"), -1);
     EXPECT_EQ(ids.idOf(u"new"), 0);
+
+    RowKeys own;  // keys in a list of its own
+    EXPECT_EQ(own.idOf(u"0120"), 0);
+    EXPECT_EQ(own.idOf(u"0110"), 1);
+    EXPECT_EQ(own.find(u"0120"), 0);
+    EXPECT_EQ(own.idAt(0), 1);
 }
 
 // The key met at a line's place before is tried first; a different key there is still
