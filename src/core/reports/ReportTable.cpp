@@ -1,4 +1,5 @@
 #include "ReportTable.h"
+#include <limits>
 #include "program/Options.h"
 #include "program/ActivityLog.h"
 #include "text/Translate.h"
@@ -66,11 +67,16 @@ bool readFigure(QStringView field, LineReading reading, double &value)
 
 int RowKeys::idOf(QStringView key, int position)
 {
+    return findOrAdd(key, position, nullptr);
+}
+
+int RowKeys::findOrAdd(QStringView key, int position, const QStringView *label)
+{
     const size_t place = size_t(position);
-    if (position >= 0 && place < atPosition.size()) {
-        const Entry *hint = atPosition[place];
-        if (hint && hint->first == key)
-            return hint->second;
+    if (position >= 0 && place < idAtPosition.size()) {
+        const int hint = idAtPosition[place];
+        if (hint >= 0 && sameText(textOf(keys[size_t(hint)].key), key))
+            return hint;
     }
     auto known = byText.find(key);
     if (known == byText.end()) {
@@ -79,17 +85,23 @@ int RowKeys::idOf(QStringView key, int position)
         int index = list->indexOf(text);
         int id = list->tagAt(index);
         if (index < 0) {
-            id = int(stored.size());
-            stored.emplace_back();
-            list->storeText(text, QString());
+            id = int(keys.size());
+            keys.emplace_back();
+            KeyTexts &texts = keys.back();
+            keepText(texts.key, key);
+            if (label) {
+                keepText(texts.label, *label);
+                texts.labelled = true;
+            }
+            list->storeText(text, label ? label->toString() : QString());
             list->setTagAt(list->indexOf(text), id);
         }
         known = byText.emplace(text, id).first;
     }
     if (position >= 0) {
-        if (place >= atPosition.size())
-            atPosition.resize(place + 1, nullptr);
-        atPosition[place] = &*known;
+        if (place >= idAtPosition.size())
+            idAtPosition.resize(place + 1, -1);
+        idAtPosition[place] = known->second;
     }
     return known->second;
 }
@@ -106,17 +118,31 @@ void RowKeys::clear()
 {
     ownList.clear();
     byText.clear();
-    stored.clear();
-    atPosition.clear();
+    characters.clear();
+    keys.clear();
+    idAtPosition.clear();
+}
+
+void RowKeys::keepText(Span &span, QStringView text)
+{
+    if (text.size() > qsizetype(span.length) || span.length == 0) {
+        if (characters.size() + size_t(text.size()) > std::numeric_limits<quint32>::max())
+            throw Error(QStringLiteral("Row key store full"));
+        span.start = quint32(characters.size());
+        characters.resize(characters.size() + size_t(text.size()));
+    }
+    span.length = quint32(text.size());
+    std::copy_n(text.utf16(), text.size(), characters.data() + span.start);
 }
 
 int RowKeys::storeLabel(QStringView key, QStringView text, int position)
 {
-    const size_t known = stored.size();
-    const int id = idOf(key, position);
-    if (size_t(id) == known || stored[id] != text) {
-        stored[id] = text.toString();
-        list->storeText(key.toString(), stored[id]);
+    const int id = findOrAdd(key, position, &text);
+    KeyTexts &texts = keys[size_t(id)];
+    if (!texts.labelled || !sameText(textOf(texts.label), text)) {
+        keepText(texts.label, text);
+        texts.labelled = true;
+        list->storeText(key.toString(), text.toString());
     }
     return id;
 }
@@ -179,14 +205,6 @@ std::vector<int> DaySums::slotsOfDays(int first, int last) const
     for (int day = first; day <= last; ++day)
         columnSlots.push_back(findDay(day));
     return columnSlots;
-}
-
-double DaySums::sumInSlot(int slot, int id, int measure) const
-{
-    if (slot < 0 || slot >= slotRoom || id < 0 || size_t(id / keysPerBlock) >= blocks.size()
-        || !blocks[size_t(id / keysPerBlock)] || measure < 0 || measure >= measureCount)
-        return 0;
-    return sumAt(slot, id, measure);
 }
 
 void DaySums::widenFirstDay(int &day) const

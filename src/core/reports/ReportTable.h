@@ -7,6 +7,7 @@
 #include <QHash>
 #include <unordered_map>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -66,8 +67,9 @@ public:
 
 // Row keys of a table. Each key gets a stable number as a keyed list matches keys
 // (abc and ABC are one key): the table's list of row labels, whose entries carry
-// their numbers as tags, or a list of its own. Repeated texts are found by hashing,
-// without collation and without copying the text.
+// their numbers as tags, or a list of its own. A key is first looked for where its
+// line stood in the files before, then by hashing its text; collation only meets
+// texts never seen.
 class RowKeys {
 public:
     explicit RowKeys(KeyedList *labels = nullptr) : list(labels ? labels : &ownList) {}
@@ -95,12 +97,34 @@ private:
         using is_transparent = void;
         bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
     };
+    struct Span {
+        quint32 start = 0;
+        quint32 length = 0;
+    };
+    QStringView textOf(Span span) const { return QStringView(characters.data() + span.start, span.length); }
+    // The same characters: checked for every line, too often for a library call.
+    static bool sameText(QStringView a, QStringView b)
+    {
+        return a.size() == b.size() && std::equal(a.utf16(), a.utf16() + a.size(), b.utf16());
+    }
+    // Copies a text into the store, over the span's old text when it fits.
+    void keepText(Span &span, QStringView text);
+    // idOf; a new key goes into the list with the label, when there is one.
+    int findOrAdd(QStringView key, int position, const QStringView *label);
+
     KeyedList ownList;
     KeyedList *list;
-    std::unordered_map<QString, int, TextHash, TextEqual> byText;
-    std::vector<QString> stored;         // text last stored, per key number
-    using Entry = std::pair<const QString, int>;
-    std::vector<const Entry *> atPosition;  // the key last met at each place of a file
+    std::unordered_map<QString, int, TextHash, TextEqual> byText;  // every text met
+    // Per key number, the text it was first met with and the label last stored, in one
+    // store: the lines of a file meet numbers in order, so checking them reads memory in order.
+    std::vector<char16_t> characters;
+    struct KeyTexts {
+        Span key;
+        Span label;
+        bool labelled = false;
+    };
+    std::vector<KeyTexts> keys;
+    std::vector<int> idAtPosition;  // the key last met at each place of a file, -1 for none
 };
 
 // The growable array of day slots of a table, in order of first appearance,
@@ -117,7 +141,13 @@ public:
     // The slot of every day from first to last (-1 for none), and a value by slot:
     // a sheet reads every day of every row, the day lookup is done once per sheet.
     std::vector<int> slotsOfDays(int first, int last) const;
-    double sumInSlot(int slot, int id, int measure) const;
+    double sumInSlot(int slot, int id, int measure) const
+    {
+        if (slot < 0 || slot >= slotRoom || id < 0 || size_t(id / keysPerBlock) >= blocks.size()
+            || !blocks[size_t(id / keysPerBlock)] || measure < 0 || measure >= measureCount)
+            return 0;
+        return sumAt(slot, id, measure);
+    }
     void widenFirstDay(int &day) const;
     void widenLastDay(int &day) const;
     void clear();
@@ -179,17 +209,21 @@ public:
     // Day cells from column 3 (empty for 0 unless options.showZeros) and the total
     // in column 2, always; value(day) gives the figure of a day. The total is added up
     // like the day sums, so days that cancel out give a total of 0.
+    // (The total goes in before the days, so that the row's cells come in column order.)
     template <typename FigureOf> void putFigures(int row, int first, int last, FigureOf value)
     {
-        const bool zeros = zerosShown();
+        figures.clear();
         double total = 0;
         for (int day = first; day <= last; ++day) {
-            const double v = value(day);
-            total = addRounded(total, v);
-            if (v != 0 || zeros)
-                put(day - first + 3, row, v);
+            figures.push_back(value(day));
+            if (figures.back() != 0)
+                total = addRounded(total, figures.back());
         }
         put(2, row, total);
+        const bool zeros = zerosShown();
+        for (size_t day = 0; day < figures.size(); ++day)
+            if (figures[day] != 0 || zeros)
+                put(int(day) + 3, row, figures[day]);
     }
     // The caption into the first cell, last of all.
     void putCaption();
@@ -199,6 +233,7 @@ private:
     Workbook &book;
     WorkbookSheet &sheet;
     CellRecord record;
+    std::vector<double> figures;  // of the row being written
 };
 
 } // namespace zolen

@@ -455,24 +455,23 @@ QString generalFloatText(double value)
 
 double roundToGeneralDigits(double value)
 {
-    if (!std::isfinite(value))
-        return value;
-    if (value == 0)
-        return 0.0;
+    // Sums of whole figures or of figures with cents: the value is the double nearest to a
+    // cents figure D (its own rounding), or lies a few units in the last place beside it.
+    // Half a unit of the 15th digit is 5e-16 of D at least (below a power of ten as well),
+    // and D's double is 1.2e-16 of D off D: closer than 3.5e-16 of D to that double, the
+    // rounding gives D. Every sum of a month passes here, so the cents are rounded by
+    // adding and taking away 1.5 x 2^52 (below 2^51 that rounds to the nearest whole number).
     const double magnitude = std::abs(value);
-    if (magnitude < 1e15 && value == std::trunc(value))
-        return value;
-    // Sums of figures with cents: the value is the double nearest to a cents figure D (its own
-    // rounding), or lies a few units in the last place beside it. Half a unit of the 15th
-    // digit is 5e-16 of D at least (below a power of ten as well), and D's double is 1.2e-16
-    // of D off D: closer than 3.5e-16 of D to that double, the rounding gives D.
     if (magnitude < 1e13) {
-        const double cents = std::nearbyint(value * 100);
+        constexpr double roundingShift = 6755399441055744.0;
+        const double cents = (value * 100 + roundingShift) - roundingShift;
         const double nearest = cents / 100;
         if (nearest == value)
-            return value;
+            return value == 0 ? 0.0 : value;
         if (std::abs(value - nearest) < 3.5e-16 * std::abs(nearest))
             return nearest;
+    } else if (!std::isfinite(value) || (magnitude < 1e15 && value == std::trunc(value))) {
+        return value;
     }
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);

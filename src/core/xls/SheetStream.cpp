@@ -39,7 +39,7 @@ QString cellName(int column, int row)
 // low 34 bits are zero.
 bool toRk(double value, quint32 &rk)
 {
-    if (value == std::floor(value) && value >= -536870912.0 && value <= 536870911.0) {
+    if (value >= -536870912.0 && value <= 536870911.0 && value == double(qint32(value))) {
         rk = (static_cast<quint32>(static_cast<qint32>(value)) << 2) | 0x2;
         return true;
     }
@@ -51,7 +51,23 @@ bool toRk(double value, quint32 &rk)
     return true;
 }
 
-void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cells)
+// Counts the bytes of the records written to it, keeping none: the layout of a sheet.
+class ByteCount {
+public:
+    void beginRecord(quint16) { count += 4; }
+    void endRecord() {}
+    void u8(quint8) { count += 1; }
+    void u16(quint16) { count += 2; }
+    void u32(quint32) { count += 4; }
+    void f64(double) { count += 8; }
+    void zeros(qsizetype n) { count += n; }
+    qsizetype size() const { return count; }
+
+private:
+    qsizetype count = 0;
+};
+
+template <typename Stream> void writeCells(Stream &stream, quint16 row, const std::vector<Cell> &cells)
 {
     for (size_t i = 0; i < cells.size();) {
         // A run of adjacent RK cells goes into one MULRK.
@@ -104,9 +120,9 @@ void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cell
 // The substream of a sheet, in both passes of the writer: laying out (texts added to the
 // table, the used rows and columns found, the bytes only counted) and writing (the texts
 // looked up, the used rows and columns known for DIMENSIONS).
-template <typename TextIndex>
+template <typename Stream, typename TextIndex>
 void streamSheet(const WorkbookSheet &sheet, SheetLayout &layout, bool active, TextIndex textIndex,
-                 RecordStream &stream)
+                 Stream &stream)
 {
     const qsizetype start = stream.size();
     writeBof(stream, 0x0010);
@@ -180,8 +196,7 @@ void streamSheet(const WorkbookSheet &sheet, SheetLayout &layout, bool active, T
 SheetLayout layOutSheet(const WorkbookSheet &sheet, SharedStringTable &strings)
 {
     SheetLayout layout;
-    // Only counted: the bytes go nowhere.
-    RecordStream counter(0, [](QByteArrayView) {});
+    ByteCount counter;
     streamSheet(sheet, layout, false, [&](const QString &text) { return strings.add(text); }, counter);
     return layout;
 }

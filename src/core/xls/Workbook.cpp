@@ -11,46 +11,19 @@ namespace zolen {
 
 namespace {
 
-void checkPosition(int column, int row)
-{
-    if (column < 0 || row < 0 || column >= WorkbookSheet::maxColumns || row >= WorkbookSheet::maxRows)
-        throw Error(QStringLiteral("Invalid cell position"));
-}
-
-quint8 styleFlags(const CellStyle &style)
-{
-    return quint8((style.bold ? 1 : 0) | (style.textFormat ? 2 : 0));
-}
-
 // Room reserved for a sheet's cells at most (untouched room costs no memory).
 constexpr size_t maxReservedCells = size_t(1) << 24;
 
 } // namespace
 
-SheetCell SheetCell::ofNumber(int column, double value, const CellStyle &style)
-{
-    SheetCell cell;
-    cell.columnIndex = quint16(column);
-    cell.flags = quint8(styleFlags(style) | numberFlag);
-    std::memcpy(cell.payload, &value, sizeof value);
-    return cell;
-}
-
 SheetCell SheetCell::ofText(int column, TextSpan text, const CellStyle &style)
 {
     SheetCell cell;
     cell.columnIndex = quint16(column);
-    cell.flags = styleFlags(style);
+    cell.flags = flagsOf(style);
     cell.payload[0] = text.start;
     cell.payload[1] = text.length;
     return cell;
-}
-
-double SheetCell::number() const
-{
-    double value;
-    std::memcpy(&value, payload, sizeof value);
-    return value;
 }
 
 WorkbookSheet::WorkbookSheet(Workbook &book, const QString &caption) : owner(&book), sheetCaption(caption) {}
@@ -73,25 +46,12 @@ QString WorkbookSheet::shownText(const SheetCell &cell) const
     return cell.holdsNumber() ? generalFloatText(cell.number()) : text(cell).toString();
 }
 
-bool WorkbookSheet::savedNumber(const SheetCell &cell, double &value) const
+bool WorkbookSheet::textReadsAsNumber(const SheetCell &cell, double &value) const
 {
-    if (cell.style().textFormat)
-        return false;
-    if (cell.holdsNumber()) {
-        value = cell.number();
-    } else {
-        // Borrowed from the sheet, not copied: this runs for every text cell of a saved book.
-        const QStringView stored = text(cell);
-        if (!tryLocaleTextToFloat(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()),
-                                  value))
-            return false;
-    }
-    const int kind = std::fpclassify(value);
-    if (kind != FP_NORMAL && kind != FP_ZERO)
-        return false;
-    if (kind == FP_ZERO)
-        value = 0.0; // never -0
-    return true;
+    // Borrowed from the sheet, not copied: this runs for every text cell of a saved book.
+    const QStringView stored = text(cell);
+    return tryLocaleTextToFloat(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()),
+                                value);
 }
 
 const SheetCell *WorkbookSheet::find(int column, int rowIndex) const
@@ -114,13 +74,7 @@ void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
     store(rowIndex, SheetCell::ofText(column, span, record.style));
 }
 
-void WorkbookSheet::setNumber(int column, int rowIndex, double value, const CellStyle &style)
-{
-    checkPosition(column, rowIndex);
-    store(rowIndex, SheetCell::ofNumber(column, value, style));
-}
-
-void WorkbookSheet::store(int rowIndex, const SheetCell &stored)
+void WorkbookSheet::storeAnywhere(int rowIndex, const SheetCell &stored)
 {
     const int column = stored.column();
     if (rowIndex >= rowCount())
@@ -153,7 +107,8 @@ void WorkbookSheet::store(int rowIndex, const SheetCell &stored)
         end = first + place.count;
         at = first + offset;
     }
-    std::copy_backward(at, end, end + 1);
+    if (at != end)
+        std::copy_backward(at, end, end + 1);
     *at = stored;
     ++place.count;
     ++cells;
@@ -226,14 +181,6 @@ void Workbook::endUpdate()
         pendingChange = false;
         emit changed();
     }
-}
-
-void Workbook::noteChange()
-{
-    if (updateDepth > 0)
-        pendingChange = true;
-    else
-        emit changed();
 }
 
 void clearBook(Workbook &book) { book.clear(); }

@@ -16,8 +16,12 @@
 //   while its style is not the text format. Every other cell is saved as its text.
 // - isNumber of shownCellAt tells exactly that: the cell is saved (and shown) as a number.
 // - Loaded through FreeXL, numbers become number cells; dates, times and texts text cells.
+#include "text/Error.h"
+
 #include <QObject>
+#include <cstring>
 #include <QString>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -59,19 +63,35 @@ class SheetCell {
 public:
     // Left unset: the room a row gets in the store is written cell by cell right after.
     SheetCell() {}
-    static SheetCell ofNumber(int column, double value, const CellStyle &style);
+    static SheetCell ofNumber(int column, double value, const CellStyle &style)
+    {
+        SheetCell cell;
+        cell.columnIndex = quint16(column);
+        cell.flags = quint8(flagsOf(style) | numberFlag);
+        std::memcpy(cell.payload, &value, sizeof value);
+        return cell;
+    }
     static SheetCell ofText(int column, TextSpan text, const CellStyle &style);
 
     int column() const { return columnIndex; }
     CellStyle style() const { return CellStyle{(flags & boldFlag) != 0, (flags & textFormatFlag) != 0}; }
     bool holdsNumber() const { return (flags & numberFlag) != 0; }
     // The value of a number cell.
-    double number() const;
+    double number() const
+    {
+        double value;
+        std::memcpy(&value, payload, sizeof value);
+        return value;
+    }
     // Where the characters of a text cell lie in the sheet's text store.
     TextSpan text() const { return TextSpan{payload[0], payload[1]}; }
 
 private:
     enum : quint8 { boldFlag = 1, textFormatFlag = 2, numberFlag = 4 };
+    static quint8 flagsOf(const CellStyle &style)
+    {
+        return quint8((style.bold ? boldFlag : 0) | (style.textFormat ? textFormatFlag : 0));
+    }
     quint16 columnIndex;
     quint8 flags;
     quint32 payload[2];  // a number's 8 bytes, or a text's span
@@ -101,18 +121,47 @@ public:
     // The text a cell of this sheet shows: a number in the general format, a text as it stands.
     QString shownText(const SheetCell &cell) const;
     // The number the saved file holds for a cell of this sheet; false when it holds a text.
-    bool savedNumber(const SheetCell &cell, double &value) const;
+    // (Inline: the writer asks it twice for every cell.)
+    bool savedNumber(const SheetCell &cell, double &value) const
+    {
+        if (cell.style().textFormat)
+            return false;
+        if (cell.holdsNumber())
+            value = cell.number();
+        else if (!textReadsAsNumber(cell, value))
+            return false;
+        // Neither infinite, nor subnormal, nor NaN; and never -0.
+        const double magnitude = value < 0 ? -value : value;
+        if (magnitude == 0) {
+            value = 0.0;
+            return true;
+        }
+        return magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max();
+    }
     qsizetype cellCount() const { return cells; }
 
     const SheetCell *find(int column, int row) const;
     void set(int column, int row, const CellRecord &record);
-    void setNumber(int column, int row, double value, const CellStyle &style);
+    void setNumber(int column, int row, double value, const CellStyle &style)
+    {
+        checkPosition(column, row);
+        store(row, SheetCell::ofNumber(column, value, style));
+    }
+    // Raises Error for a negative position or one beyond the maximum.
+    static void checkPosition(int column, int row)
+    {
+        if (column < 0 || row < 0 || column >= maxColumns || row >= maxRows)
+            throw Error(QStringLiteral("Invalid cell position"));
+    }
     void clear();
     void reserve(int columns, int rows);
 
 private:
     friend class Workbook;
+    // Cells mostly come row by row, left to right, into the room reserved: that case inline.
     void store(int row, const SheetCell &cell);
+    void storeAnywhere(int row, const SheetCell &cell);
+    bool textReadsAsNumber(const SheetCell &cell, double &value) const;
     // A row's cells lie together in the sheet's cell store, with room for more.
     struct RowPlace {
         quint32 start = 0;
@@ -150,7 +199,13 @@ public:
 
     void beginUpdate();
     void endUpdate();
-    void noteChange();
+    void noteChange()
+    {
+        if (updateDepth > 0)
+            pendingChange = true;
+        else
+            emit changed();
+    }
 
 signals:
     void changed();
@@ -160,6 +215,23 @@ private:
     int updateDepth = 0;
     bool pendingChange = false;
 };
+
+inline void WorkbookSheet::store(int row, const SheetCell &cell)
+{
+    if (row < rowCount()) {
+        RowPlace &place = rows[size_t(row)];
+        if (place.count < place.room
+            && (place.count == 0 || cellStore[place.start + place.count - 1].column() < cell.column())) {
+            cellStore[place.start + place.count++] = cell;
+            ++cells;
+            if (cell.column() >= columns)
+                columns = cell.column() + 1;
+            owner->noteChange();
+            return;
+        }
+    }
+    storeAnywhere(row, cell);
+}
 
 // The book operations the rest of the program calls. Columns and rows count from 0.
 void clearBook(Workbook &book);
