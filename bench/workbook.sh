@@ -1,14 +1,21 @@
 #!/bin/sh
-# Whole-process benchmark of a month's workbook: a heavy model-4 month is
-# generated once, then `zolen-cli workbook` (read, add up, write the sheets,
-# save the .xls) is timed against the plain awk aggregation of the same files.
-# Goals: ours / awk <= 0.5, peak memory under 250 MB.
+# Whole-process benchmark of a month's workbook: a heavy model-4 month (248 files,
+# about 800,000 lines) is generated once, then `zolen-cli workbook` (read, add up,
+# write the sheets, save the .xls) is timed against the bare per-file-key sum of the
+# same files in mawk and in gawk. Five rounds, the three programs taking turns in each,
+# so that a busy machine slows them alike; medians are printed, and only the ratios
+# within one run mean something.
+# Goals: ours <= 0.25 x mawk, our peak memory under 75 MB.
 # usage: bench/workbook.sh [BUILD_DIR]   (default: build)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 work=${BENCH_WORK:-/tmp/zolen-bench-workbook}
 month="$work/DataXZ/2024/03"
+rounds=5
+for tool in mawk gawk; do
+    command -v $tool >/dev/null || { echo "$tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
+done
 
 if [ ! -f "$month/Z016_31.CSV" ]; then
     rm -rf "$work"
@@ -16,23 +23,36 @@ if [ ! -f "$month/Z016_31.CSV" ]; then
 fi
 echo "month: $(ls "$month" | wc -l) files, $(cat "$month"/* | wc -l) lines, $(du -sh --apparent-size "$month" | cut -f1)"
 
-seconds() { # command... -> elapsed seconds and peak KB in $work/time.txt
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" >/dev/null
+# command... -> "elapsed user+system peak-KB" on stdout
+measure() {
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" >/dev/null
+    awk '{ printf "%s %.2f %s\n", $1, $2 + $3, $4 }' "$work/time.txt"
 }
+sum='FNR>10{k=FILENAME SUBSEP $1; q[k]+=$3; gsub(",","",$4); a[k]+=$4}'
 
-best_ours=; best_awk=; peak=
-for run in 1 2 3; do
-    seconds "$build/zolen-cli" --home "$work" --model 4 workbook --output "$work/month.xls"
-    read -r ours kb < "$work/time.txt"
-    best_ours=$(echo "$ours ${best_ours:-$ours}" | awk '{print ($1 < $2) ? $1 : $2}')
-    peak=$(echo "$kb ${peak:-0}" | awk '{print ($1 > $2) ? $1 : $2}')
-    (cd "$month" && seconds awk -F'","' 'FNR>10{k=FILENAME SUBSEP $1; q[k]+=$3; gsub(",","",$4); a[k]+=$4}' *)
-    read -r t kb < "$work/time.txt"
-    best_awk=$(echo "$t ${best_awk:-$t}" | awk '{print ($1 < $2) ? $1 : $2}')
-    echo "run $run: zolen-cli $ours s, awk $t s"
+: > "$work/runs.txt"
+for round in $(seq $rounds); do
+    set -- $(measure "$build/zolen-cli" --home "$work" --model 4 workbook --output "$work/month.xls")
+    ours=$1 ours_cpu=$2 peak=$3
+    set -- $(cd "$month" && measure mawk -F'","' "$sum" *)
+    mawk_time=$1
+    set -- $(cd "$month" && measure gawk -F'","' "$sum" *)
+    gawk_time=$1
+    echo "$ours $ours_cpu $peak $mawk_time $gawk_time" >> "$work/runs.txt"
+    echo "round $round: zolen-cli $ours s ($ours_cpu s processor, $((peak / 1024)) MB), mawk $mawk_time s, gawk $gawk_time s"
 done
 
-echo "zolen-cli workbook: $best_ours s, peak memory $((peak / 1024)) MB (goal < 250 MB)"
-echo "awk aggregation:    $best_awk s"
-echo "ratio ours/awk:     $(echo "$best_ours $best_awk" | awk '{printf "%.2f", $1 / $2}') (goal <= 0.5)"
+# The median of a column of runs.txt.
+median() {
+    cut -d' ' -f"$1" "$work/runs.txt" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+ours=$(median 1); ours_cpu=$(median 2); peak=$(median 3); mawk_time=$(median 4); gawk_time=$(median 5)
+peak_max=$(cut -d' ' -f3 "$work/runs.txt" | sort -n | tail -1)
+echo "medians of $rounds rounds:"
+echo "  zolen-cli workbook: $ours s ($ours_cpu s processor)"
+echo "  mawk per-file-key sum: $mawk_time s"
+echo "  gawk per-file-key sum: $gawk_time s"
+echo "  ours / mawk: $(echo "$ours $mawk_time" | awk '{ printf "%.2f", $1 / $2 }') (goal <= 0.25)"
+echo "  ours / gawk: $(echo "$ours $gawk_time" | awk '{ printf "%.2f", $1 / $2 }')"
+echo "  peak memory: $((peak / 1024)) MB, at most $((peak_max / 1024)) MB (goal < 75 MB)"
 echo "workbook: $(du -h "$work/month.xls" | cut -f1)"

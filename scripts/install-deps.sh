@@ -4,7 +4,7 @@
 # those that are missing.
 set -eu
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libfreexl-dev \
-libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk time bc \
+libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk mawk time bc \
 qt6-svg-dev qt6-translations-l10n xvfb xauth xdotool imagemagick $*"
 
 missing=""

@@ -86,9 +86,9 @@ qsizetype findSeparator(QStringView line, QStringView separator, qsizetype from)
 }
 } // namespace
 
-void splitCsvFields(QStringView line, QStringView *fields, int count)
+void splitCsvFields(QStringView line, int model, QStringView *fields, int count)
 {
-    const bool quoted = modelFamily(currentModel) == ModelFamily::CsvFiles;
+    const bool quoted = modelFamily(model) == ModelFamily::CsvFiles;
     const QStringView separator = quoted ? QStringView(u"\",\"") : QStringView(u",");
     const QChar quote = QLatin1Char('"');
     qsizetype start = 0;
@@ -117,7 +117,7 @@ QString csvField(const QString &line, int n)
     if (n < 1)
         return QString();
     QVarLengthArray<QStringView, 8> fields(n);
-    splitCsvFields(line, fields.data(), n);
+    splitCsvFields(line, currentModel, fields.data(), n);
     return fields[n - 1].toString();
 }
 

@@ -24,11 +24,11 @@ QString journalMaskOf(int model);
 void loadCurrentModel();
 void saveCurrentModel();
 
-// Field n (from 1) of a register file line: quoted CSV fields for models 4
-// and 6, plain comma-separated fields otherwise; "" beyond the last field.
+// Field n (from 1) of a register file line of the current model: quoted CSV fields
+// for models 4 and 6, plain comma-separated fields otherwise; "" beyond the last field.
 QString csvField(const QString &line, int n);
-// Fields 1 to count of a line as csvField gives them, as views into the line, in
-// one pass: the report tables read every line of a month this way.
-void splitCsvFields(QStringView line, QStringView *fields, int count);
+// Fields 1 to count of a line of that model as csvField gives them, as views into the
+// line, in one pass: the report tables read every line of a month this way, on any thread.
+void splitCsvFields(QStringView line, int model, QStringView *fields, int count);
 
 } // namespace zolen

@@ -2,6 +2,7 @@
 #include "program/RegisterModels.h"
 #include "program/Options.h"
 #include "text/Translate.h"
+#include <QVarLengthArray>
 
 namespace zolen {
 
@@ -15,24 +16,37 @@ double CashierTable::amountOn(int day, const QString &pairKey)
     return days.sumOnDay(day, pairKeys.find(pairKey), AmountOf);
 }
 
-void CashierTable::parseLine(const QString &line, ReportFile &)
+bool CashierTable::splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
+                             LineFigures &figures) const
 {
-    const int slot = days.daySlot(currentDay);
-    if (currentModel < 4 || currentModel > 7)
-        return;
+    figures.counted = false;
+    if (file.model < 4 || file.model > 7)
+        return true;
     QStringView fields[5];
-    splitCsvFields(line, fields, 5);
-    const double count = amountTextToFloat(fields[3]);
-    const double amount = amountTextToFloat(fields[4]);
-    if (count + amount == 0 && !options.allLines)
-        return;
-    const QStringView cashier = fields[1];
-    const QStringView item = fields[2];
-    cashierKeys.storeLabel(rowLabels, cashier, cashier);
-    itemKeys.storeLabel(monthItems, item, item);
-    const int pair = pairKeys.idOf(QString(cashier.toString()).append(item));
-    days.add(slot, pair, QuantityOf, count);
-    days.add(slot, pair, AmountOf, amount);
+    splitCsvFields(line, file.model, fields, 5);
+    double &count = figures.figures[QuantityOf];
+    double &amount = figures.figures[AmountOf];
+    if (!readFigure(fields[3], reading, count) || !readFigure(fields[4], reading, amount))
+        return false;
+    figures.counted = count + amount != 0 || allLines;
+    figures.key = fields[1];
+    figures.label = fields[2];
+    return true;
+}
+
+void CashierTable::addLine(const LineFigures &figures, int position)
+{
+    const QStringView cashier = figures.key;
+    const QStringView item = figures.label;
+    cashierKeys.storeLabel(cashier, cashier, position);
+    itemKeys.storeLabel(item, item, position);
+    // The pair key is the two texts joined, made in room on the stack.
+    QVarLengthArray<char16_t, 64> pair;
+    pair.append(cashier.utf16(), cashier.size());
+    pair.append(item.utf16(), item.size());
+    const int id = pairKeys.idOf(QStringView(pair.constData(), pair.size()), position);
+    days.add(currentSlot, id, QuantityOf, figures.figures[QuantityOf]);
+    days.add(currentSlot, id, AmountOf, figures.figures[AmountOf]);
 }
 
 void CashierTable::clear()

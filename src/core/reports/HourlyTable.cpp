@@ -11,27 +11,34 @@ double HourlyTable::hourValue(int kind, int day, const QString &key)
     return days.sumOnDay(day, rowKeys.find(key), kind - 1);
 }
 
-void HourlyTable::parseLine(const QString &line, ReportFile &)
+bool HourlyTable::splitLine(QStringView line, const ReportFile &file, bool, LineReading reading,
+                            LineFigures &figures) const
 {
-    const int slot = days.daySlot(currentDay);
     // Fields of net count, net amount, gross count, gross amount.
     int fields[4] = {2, 3, 4, 5};
-    if (currentModel == 4) {
+    if (file.model == 4) {
         fields[0] = 4, fields[1] = 5, fields[2] = 6, fields[3] = 7;
     } else if (line.startsWith(u"\"S\"")) {
-        return;
+        figures.counted = false;
+        return true;
     }
     QStringView f[7];
-    splitCsvFields(line, f, 7);
-    const double netCount = amountTextToFloat(f[fields[0] - 1]);
-    const double netAmount = amountTextToFloat(f[fields[1] - 1]);
-    const double grossCount = amountTextToFloat(f[fields[2] - 1]);
-    const double grossAmount = amountTextToFloat(f[fields[3] - 1]);
-    const int id = rowKeys.storeLabel(rowLabels, f[0], f[0]);
-    days.add(slot, id, 0, netAmount);
-    days.add(slot, id, 1, netCount);
-    days.add(slot, id, 2, grossAmount);
-    days.add(slot, id, 3, grossCount);
+    splitCsvFields(line, file.model, f, 7);
+    // Kept in the order of the sheet's blocks: net amount, net count, gross amount, gross count.
+    double *measures = figures.figures;
+    if (!readFigure(f[fields[0] - 1], reading, measures[1]) || !readFigure(f[fields[1] - 1], reading, measures[0])
+        || !readFigure(f[fields[2] - 1], reading, measures[3]) || !readFigure(f[fields[3] - 1], reading, measures[2]))
+        return false;
+    figures.key = figures.label = f[0];
+    figures.counted = true;
+    return true;
+}
+
+void HourlyTable::addLine(const LineFigures &figures, int position)
+{
+    const int id = rowKeys.storeLabel(figures.key, figures.key, position);
+    for (int measure = 0; measure < 4; ++measure)
+        days.add(currentSlot, id, measure, figures.figures[measure]);
 }
 
 void HourlyTable::clear()

@@ -11,12 +11,14 @@ public:
     // kind 1 net amount, 2 net count, 3 gross amount, 4 gross count; 0 otherwise.
     double hourValue(int kind, int day, const QString &key);
 
-    void parseLine(const QString &line, ReportFile &file) override;
+    bool splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
+                   LineFigures &figures) const override;
+    void addLine(const LineFigures &figures, int position) override;
     void clear() override;
     void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
 
 private:
-    RowKeys rowKeys;
+    RowKeys rowKeys{&rowLabels};
 };
 
 } // namespace zolen

@@ -8,7 +8,7 @@ namespace zolen {
 namespace {
 
 // Text registers close the data of a two-column report with "S", "F", "f" or "s" in quotes.
-bool isEndMarker(const QString &line)
+bool isEndMarker(QStringView line)
 {
     if (line.size() < 3 || line[0] != u'"' || line[2] != u'"')
         return false;
@@ -28,34 +28,48 @@ double ItemDayTable::amountOn(int day, const QString &key)
     return days.sumOnDay(day, rowKeys.find(key), AmountOf);
 }
 
-void ItemDayTable::parseLine(const QString &line, ReportFile &file)
+bool ItemDayTable::splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
+                             LineFigures &figures) const
 {
-    const int slot = days.daySlot(currentDay);
     // Fields of key, designation, count and amount, from 1.
     int key = 1, designation = 2, count = 3, amount = 4;
-    switch (currentModel) {
+    switch (file.model) {
     case 4: case 6:
         break;
     case 5: case 7:
         designation = 1, count = 2, amount = 3;
         break;
     default:
-        if (isEndMarker(line))
+        if (isEndMarker(line)) {
+            if (reading == LineReading::Quick)
+                return false;
             throw EndOfReport(QString());
-        if (countFields(line, ",") != file.fieldCount)
+        }
+        if (countFields(line, u",") != file.fieldCount) {
+            if (reading == LineReading::Quick)
+                return false;
             throw ColumnCountError(
                 fillFormat(translate("Nb. colonnes <> %d (CF XZ ?)"), {file.fieldCount}));
+        }
         break;
     }
     QStringView fields[4];
-    splitCsvFields(line, fields, 4);
-    const double quantity = amountTextToFloat(fields[count - 1]);
-    const double sum = amountTextToFloat(fields[amount - 1]);
-    if (quantity + sum == 0 && !options.allLines)
-        return;
-    const int id = rowKeys.storeLabel(rowLabels, fields[key - 1], fields[designation - 1]);
-    days.add(slot, id, QuantityOf, quantity);
-    days.add(slot, id, AmountOf, sum);
+    splitCsvFields(line, file.model, fields, 4);
+    double &quantity = figures.figures[QuantityOf];
+    double &sum = figures.figures[AmountOf];
+    if (!readFigure(fields[count - 1], reading, quantity) || !readFigure(fields[amount - 1], reading, sum))
+        return false;
+    figures.counted = quantity + sum != 0 || allLines;
+    figures.key = fields[key - 1];
+    figures.label = fields[designation - 1];
+    return true;
+}
+
+void ItemDayTable::addLine(const LineFigures &figures, int position)
+{
+    const int id = rowKeys.storeLabel(figures.key, figures.label, position);
+    days.add(currentSlot, id, QuantityOf, figures.figures[QuantityOf]);
+    days.add(currentSlot, id, AmountOf, figures.figures[AmountOf]);
 }
 
 void ItemDayTable::clear()

@@ -12,13 +12,15 @@ public:
     double quantityOn(int day, const QString &key);
     double amountOn(int day, const QString &key);
 
-    void parseLine(const QString &line, ReportFile &file) override;
+    bool splitLine(QStringView line, const ReportFile &file, bool allLines, LineReading reading,
+                   LineFigures &figures) const override;
+    void addLine(const LineFigures &figures, int position) override;
     void clear() override;
     void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
 
 private:
     enum Measure { QuantityOf, AmountOf };
-    RowKeys rowKeys;
+    RowKeys rowKeys{&rowLabels};
 };
 
 } // namespace zolen

@@ -1,4 +1,5 @@
 #include "MonthWorkbook.h"
+#include "ReportFileReader.h"
 #include "program/RegisterModels.h"
 #include "program/Options.h"
 #include "program/ActivityLog.h"
@@ -39,25 +40,35 @@ QString sheetCaptionOf(const Workbook &book, const QString &source)
 
 void readMonth(ReportTables &tables, const QString &monthFolder)
 {
-    ReportFile file;
     FileList files;
     startProgress(ProgressBar::Files, QString(), 0);
     ProgressScope shown(ProgressBar::Files);
     tables.clearTables();
-    files.addMatching(monthFolder, reportMaskOf(currentModel), false, plainFiles);
+    // The model and the options as the build starts: the files are read on other
+    // threads while the window may change the options.
+    const int model = currentModel;
+    const bool allLines = options.allLines;
+    files.addMatching(monthFolder, reportMaskOf(model), false, plainFiles);
     if (files.count() == 0)
         return;
     startProgress(ProgressBar::Files, QString(), files.count());
+    QStringList paths;
+    for (int i = 0; i < files.count(); ++i)
+        paths << files.pathAt(i);
+    ReportFileReader reader(paths, model, allLines, tables);
     for (int i = 0; i < files.count(); ++i) {
         setProgressPosition(ProgressBar::Files, i + 1);
         letWindowBreathe();
-        file.load(files.pathAt(i));
+        ReadReportFile &read = reader.next();
+        const ReportFile &file = read.file;
+        if (read.failed)
+            read.file.load(paths.at(i), model);  // raises the error here, or reads it after all
         switch (file.reportNumber) {
         case 3: case 10: case 20:
             break;
         default:
             if (ReportTable *table = tables.tableOf(file.reportNumber))
-                table->readFile(file);
+                table->readFile(file, allLines, read.split);
             else
                 logFormatted("Invalid File Id (%d)-%s", {file.reportNumber, file.fileName});
             break;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <limits>
 
 namespace zolen {
@@ -13,7 +14,7 @@ namespace {
 
 // A header number: a non-empty run of decimal digits, nothing else, that fits an int
 // (a wrapped number would name another report).
-bool readHeaderNumber(const QString &text, int &value)
+bool readHeaderNumber(QStringView text, int &value)
 {
     if (text.isEmpty())
         return false;
@@ -30,13 +31,13 @@ bool readHeaderNumber(const QString &text, int &value)
 }
 
 // Characters from a 1-based position, as many as the text still holds.
-bool readHeaderNumberAt(const QString &text, int position, int length, int &value)
+bool readHeaderNumberAt(QStringView text, int position, int length, int &value)
 {
     return readHeaderNumber(text.mid(position - 1, length), value);
 }
 
 // Day, month and year at the positions 1-2, 4-5 and 7-10 of the text.
-bool readHeaderDate(const QString &text, int &day)
+bool readHeaderDate(QStringView text, int &day)
 {
     int d, m, y;
     if (!readHeaderNumberAt(text, 1, 2, d) || !readHeaderNumberAt(text, 4, 2, m)
@@ -50,21 +51,12 @@ bool readHeaderDate(const QString &text, int &day)
 }
 
 // Hour and minute at the positions 1-2 and 4-5, as a fraction of a day.
-bool readHeaderTime(const QString &text, double &fraction)
+bool readHeaderTime(QStringView text, double &fraction)
 {
     int h, m;
     if (!readHeaderNumberAt(text, 1, 2, h) || !readHeaderNumberAt(text, 4, 2, m) || h > 23 || m > 59)
         return false;
     fraction = (h * 60 + m) / 1440.0;
-    return true;
-}
-
-// The header line at a 1-based number, or false when the file is shorter.
-bool readHeaderLine(const QStringList &lines, int number, QString &line)
-{
-    if (number < 1 || number > lines.size())
-        return false;
-    line = lines.at(number - 1);
     return true;
 }
 
@@ -80,9 +72,9 @@ int expectedFieldCount(int reportNo)
 
 } // namespace
 
-int firstDataLine()
+int firstDataLine(int model)
 {
-    switch (currentModel) {
+    switch (model) {
     case 4: return 11;
     case 5: case 7: return 3;
     case 6: return 9;
@@ -90,24 +82,69 @@ int firstDataLine()
     }
 }
 
+QStringView ReportFile::lineAt(int index) const
+{
+    const LineSpan &span = lineSpans.at(size_t(index));
+    return QStringView(text).sliced(span.start, span.length);
+}
+
 void ReportFile::load(const QString &path)
 {
-    lines.clear();
+    load(path, currentModel);
+}
+
+void ReportFile::load(const QString &path, int fileModel)
+{
+    lineSpans.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(fillFormat(translate("Impossible de lire le fichier %s"), {path}));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    bytes.resize(file.size());
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    if (read < 0 || file.error() != QFileDevice::NoError)
         throw Error(fillFormat(translate("Impossible de lire le fichier %s"), {path}));
+    bytes.truncate(read);
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    lines = ansiToLines(bytes);
+    // Lines are split on the bytes (one byte, one character) and the whole file decoded at once.
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    while (start < size) {
+        // The next LF by the fast byte search, then a CR only before it.
+        const char *from = data + start;
+        const char *lf = static_cast<const char *>(std::memchr(from, '\n', size_t(size - start)));
+        const char *lineEnd = lf ? lf : data + size;
+        const char *cr = static_cast<const char *>(std::memchr(from, '\r', size_t(lineEnd - from)));
+        if (cr)
+            lineEnd = cr;
+        lineSpans.push_back({start, lineEnd - from});
+        start = lineEnd - data + (cr && cr + 1 == lf ? 2 : 1);
+    }
+    ansiToText(bytes, text);
     filePath = path;
     fileName = QFileInfo(path).fileName();
+    model = fileModel;
+    identify();
+}
 
+void ReportFile::setLines(const QStringList &lines, int fileModel)
+{
+    text = lines.join(QString());
+    lineSpans.clear();
+    qsizetype start = 0;
+    for (const QString &line : lines) {
+        lineSpans.push_back({start, line.size()});
+        start += line.size();
+    }
+    model = fileModel;
+}
+
+void ReportFile::identify()
+{
     bool valid;
-    switch (currentModel) {
+    switch (model) {
     case 4:
         valid = readCsvHeader(4, 7, 8);
         if (!valid)
@@ -129,16 +166,26 @@ void ReportFile::load(const QString &path)
         reportNumber = 0;
 }
 
+bool ReportFile::readHeaderField(int lineNumber, int n, QStringView &field) const
+{
+    if (lineNumber < 1 || lineNumber > lineCount())
+        return false;
+    QStringView fields[6];
+    splitCsvFields(lineAt(lineNumber - 1), model, fields, n);
+    field = fields[n - 1];
+    return true;
+}
+
 bool ReportFile::readCsvHeader(int idLine, int dateLine, int timeLine)
 {
     mode = 0;
-    QString line;
+    QStringView field;
     double fraction;
-    if (!readHeaderLine(lines, idLine, line) || !readHeaderNumberAt(csvField(line, 2), 5, 3, reportNumber))
+    if (!readHeaderField(idLine, 2, field) || !readHeaderNumberAt(field, 5, 3, reportNumber))
         return false;
-    if (!readHeaderLine(lines, dateLine, line) || !readHeaderDate(csvField(line, 2), dayNumber))
+    if (!readHeaderField(dateLine, 2, field) || !readHeaderDate(field, dayNumber))
         return false;
-    if (!readHeaderLine(lines, timeLine, line) || !readHeaderTime(csvField(line, 2), fraction))
+    if (!readHeaderField(timeLine, 2, field) || !readHeaderTime(field, fraction))
         return false;
     timestamp = dayNumber + fraction;
     return true;
@@ -147,10 +194,9 @@ bool ReportFile::readCsvHeader(int idLine, int dateLine, int timeLine)
 bool ReportFile::readConvertedHeader()
 {
     mode = 0;
-    QString line;
-    if (!readHeaderLine(lines, 2, line) || !readHeaderNumber(line, reportNumber))
+    if (lineCount() < 2 || !readHeaderNumber(lineAt(1), reportNumber))
         return false;
-    if (!readHeaderLine(lines, 1, line) || !readHeaderDate(line.trimmed(), dayNumber))
+    if (!readHeaderDate(lineAt(0).trimmed(), dayNumber))
         return false;
     timestamp = dayNumber;
     return true;
@@ -158,21 +204,21 @@ bool ReportFile::readConvertedHeader()
 
 bool ReportFile::readTextRegisterHeader()
 {
-    QString line;
-    if (!readHeaderLine(lines, 1, line) || !readHeaderNumberAt(csvField(line, 2), 5, 1, mode))
+    QStringView field;
+    if (!readHeaderField(1, 2, field) || !readHeaderNumberAt(field, 5, 1, mode))
         return false;
-    if (!readHeaderLine(lines, 3, line) || !readHeaderNumberAt(csvField(line, 2), 6, 2, reportNumber))
+    if (!readHeaderField(3, 2, field) || !readHeaderNumberAt(field, 6, 2, reportNumber))
         return false;
     int y, m, d;
     double fraction;
-    if (!readHeaderLine(lines, 2, line))
+    QStringView date, time;
+    if (!readHeaderField(2, 5, date) || !readHeaderField(2, 6, time))
         return false;
-    const QString date = csvField(line, 5);
     if (!readHeaderNumberAt(date, 1, 2, y) || !readHeaderNumberAt(date, 3, 2, m)
         || !readHeaderNumberAt(date, 5, 2, d))
         return false;
     const QDate calendarDay(2000 + y, m, d);
-    if (!calendarDay.isValid() || !readHeaderTime(csvField(line, 6), fraction))
+    if (!calendarDay.isValid() || !readHeaderTime(time, fraction))
         return false;
     dayNumber = dateToDayNumber(calendarDay);
     timestamp = dayNumber + fraction;

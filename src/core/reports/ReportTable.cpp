@@ -1,4 +1,5 @@
 #include "ReportTable.h"
+#include <limits>
 #include "program/Options.h"
 #include "program/ActivityLog.h"
 #include "text/Translate.h"
@@ -11,51 +12,99 @@ void ReportTable::clear()
     rowLabels.clear();
 }
 
-void ReportTable::readFile(ReportFile &file)
+void ReportTable::readFile(const ReportFile &file)
+{
+    readFile(file, options.allLines, {});
+}
+
+void ReportTable::readFile(const ReportFile &file, bool allLines, std::span<const LineFigures> split)
 {
     currentDay = file.dayNumber;
     const int count = file.lineCount();
-    for (int index = firstDataLine() - 1; index < count; ++index) {
-        const QString &line = file.lineAt(index);
+    const int first = firstDataLine(file.model) - 1;
+    if (first >= count)
+        return;
+    startDay();
+    for (size_t position = 0; position < split.size(); ++position)
+        if (split[position].counted)
+            addLine(split[position], int(position));
+    for (int index = first + int(split.size()); index < count; ++index) {
+        const QStringView line = file.lineAt(index);
         try {
-            parseLine(line, file);
+            parseLine(line, file, allLines, index - first);
         } catch (const ColumnCountError &error) {
-            logLine(translate(" - Non lu") + ":" + file.fileName + ":" + line + ":"
+            logLine(translate(" - Non lu") + ":" + file.fileName + ":" + line.toString() + ":"
                     + error.message());
             return;
         } catch (const EndOfReport &) {
             return;
         } catch (const Error &error) {
-            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line + ":"
+            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line.toString() + ":"
                             + error.message());
         } catch (const std::exception &error) {
-            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line + ":"
+            throw Error(file.fileName + ":L" + QString::number(index) + ":" + line.toString() + ":"
                             + QString::fromLocal8Bit(error.what()));
         }
     }
 }
 
-int RowKeys::idOf(QStringView key)
+void ReportTable::parseLine(QStringView line, const ReportFile &file, bool allLines, int position)
 {
-    if (previous >= 0) {
-        const Entry *hint = following[previous];
-        if (hint && hint->first == key)
-            return previous = hint->second;
+    LineFigures figures;
+    splitLine(line, file, allLines, LineReading::Full, figures);
+    if (figures.counted)
+        addLine(figures, position);
+}
+
+bool readFigure(QStringView field, LineReading reading, double &value)
+{
+    if (readPlainAmount(field, value))
+        return true;
+    if (reading == LineReading::Quick)
+        return false;
+    value = amountTextToFloat(field);
+    return true;
+}
+
+int RowKeys::idOf(QStringView key, int position)
+{
+    return findOrAdd(key, position, nullptr);
+}
+
+int RowKeys::findOrAdd(QStringView key, int position, const QStringView *label)
+{
+    const size_t place = size_t(position);
+    if (position >= 0 && place < idAtPosition.size()) {
+        const int hint = idAtPosition[place];
+        if (hint >= 0 && sameText(textOf(keys[size_t(hint)].key), key))
+            return hint;
     }
     auto known = byText.find(key);
     if (known == byText.end()) {
-        int id = find(key);
-        if (id < 0) {
-            id = int(stored.size());
-            stored.emplace_back();
-            following.push_back(nullptr);
-            byCollation.storeText(key.toString(), QString::number(id));
+        // A text not seen yet: the list matches it to a known key, or it is a new one.
+        const QString text = key.toString();
+        int index = list->indexOf(text);
+        int id = list->tagAt(index);
+        if (index < 0) {
+            id = int(keys.size());
+            keys.emplace_back();
+            KeyTexts &texts = keys.back();
+            keepText(texts.key, key);
+            if (label) {
+                keepText(texts.label, *label);
+                texts.labelled = true;
+            }
+            list->storeText(text, label ? label->toString() : QString());
+            list->setTagAt(list->indexOf(text), id);
         }
-        known = byText.emplace(key.toString(), id).first;
+        known = byText.emplace(text, id).first;
     }
-    if (previous >= 0)
-        following[previous] = &*known;
-    return previous = known->second;
+    if (position >= 0) {
+        if (place >= idAtPosition.size())
+            idAtPosition.resize(place + 1, -1);
+        idAtPosition[place] = known->second;
+    }
+    return known->second;
 }
 
 int RowKeys::find(QStringView key)
@@ -63,34 +112,38 @@ int RowKeys::find(QStringView key)
     const auto known = byText.find(key);
     if (known != byText.end())
         return known->second;
-    bool ok;
-    const int id = byCollation.textOf(key.toString(), QString()).toInt(&ok);
-    return ok ? id : -1;
-}
-
-int RowKeys::idAt(int index) const
-{
-    bool ok;
-    const int id = byCollation.valueAt(index, QString()).toInt(&ok);
-    return ok ? id : -1;
+    return list->tagAt(list->indexOf(key.toString()));
 }
 
 void RowKeys::clear()
 {
-    byCollation.clear();
+    ownList.clear();
     byText.clear();
-    stored.clear();
-    following.clear();
-    previous = -1;
+    characters.clear();
+    keys.clear();
+    idAtPosition.clear();
 }
 
-int RowKeys::storeLabel(KeyedList &list, QStringView key, QStringView text)
+void RowKeys::keepText(Span &span, QStringView text)
 {
-    const size_t known = stored.size();
-    const int id = idOf(key);
-    if (size_t(id) == known || stored[id] != text) {
-        stored[id] = text.toString();
-        list.storeText(key.toString(), stored[id]);
+    if (text.size() > qsizetype(span.length) || span.length == 0) {
+        if (characters.size() + size_t(text.size()) > std::numeric_limits<quint32>::max())
+            throw Error(QStringLiteral("Row key store full"));
+        span.start = quint32(characters.size());
+        characters.resize(characters.size() + size_t(text.size()));
+    }
+    span.length = quint32(text.size());
+    std::copy_n(text.utf16(), text.size(), characters.data() + span.start);
+}
+
+int RowKeys::storeLabel(QStringView key, QStringView text, int position)
+{
+    const int id = findOrAdd(key, position, &text);
+    KeyTexts &texts = keys[size_t(id)];
+    if (!texts.labelled || !sameText(textOf(texts.label), text)) {
+        keepText(texts.label, text);
+        texts.labelled = true;
+        list->storeText(key.toString(), text.toString());
     }
     return id;
 }
@@ -114,16 +167,32 @@ int DaySums::daySlot(int day)
 
 void DaySums::add(int slot, int id, int measure, double value)
 {
-    if (size_t(id) >= sums.size())
-        sums.resize(size_t(id) + 1);
-    std::vector<double> &row = sums[id];
-    const size_t at = size_t(slot) * measureCount + measure;
-    if (at >= row.size()) {
-        if (row.empty())
-            row.reserve(32 * size_t(measureCount));  // a month's days
-        row.resize((size_t(slot) + 1) * measureCount, 0.0);
+    if (slot >= slotRoom)
+        makeRoomFor(slot);
+    const size_t block = size_t(id / keysPerBlock);
+    if (block >= blocks.size())
+        blocks.resize(block + 1);
+    if (!blocks[block])
+        blocks[block] = std::make_unique<double[]>(size_t(keysPerBlock) * slotRoom * measureCount);
+    double &sum = sumAt(slot, id, measure);
+    sum = addRounded(sum, value);
+}
+
+void DaySums::makeRoomFor(int slot)
+{
+    int room = slotRoom;
+    while (room <= slot)
+        room *= 2;
+    for (std::unique_ptr<double[]> &block : blocks) {
+        if (!block)
+            continue;
+        auto wider = std::make_unique<double[]>(size_t(keysPerBlock) * room * measureCount);
+        for (size_t key = 0; key < size_t(keysPerBlock); ++key)
+            std::copy_n(block.get() + key * slotRoom * measureCount, size_t(slotRoom) * measureCount,
+                        wider.get() + key * room * measureCount);
+        block = std::move(wider);
     }
-    row[at] += value;
+    slotRoom = room;
 }
 
 double DaySums::sumOnDay(int day, int id, int measure) const
@@ -137,15 +206,6 @@ std::vector<int> DaySums::slotsOfDays(int first, int last) const
     for (int day = first; day <= last; ++day)
         columnSlots.push_back(findDay(day));
     return columnSlots;
-}
-
-double DaySums::sumInSlot(int slot, int id, int measure) const
-{
-    if (slot < 0 || id < 0 || size_t(id) >= sums.size() || measure < 0 || measure >= measureCount)
-        return 0;
-    const std::vector<double> &row = sums[id];
-    const size_t at = size_t(slot) * measureCount + measure;
-    return at < row.size() ? row[at] : 0;
 }
 
 void DaySums::widenFirstDay(int &day) const
@@ -165,13 +225,14 @@ void DaySums::widenLastDay(int &day) const
 void DaySums::clear()
 {
     dayNumbers.clear();
-    sums.clear();
+    blocks.clear();
 }
 
 void DayTable::clear()
 {
     ReportTable::clear();
     days.clear();
+    currentSlot = -1;
 }
 
 namespace {
@@ -212,6 +273,11 @@ void SheetWriter::put(int column, int row, const QString &text)
 {
     record.text = text;
     setCellRecord(sheet, column, row, record);
+}
+
+void SheetWriter::put(int column, int row, double number)
+{
+    setCellNumber(sheet, column, row, number, record.style);
 }
 
 void SheetWriter::putDays(int row, int first, int last)

@@ -12,6 +12,7 @@ struct KeyedList::Entry {
     QString key;
     QCollatorSortKey order;
     QString value;
+    int tag = -1;
 };
 
 namespace {
@@ -131,6 +132,17 @@ QString KeyedList::keyAt(int index, const QString &defaultValue) const
 QString KeyedList::valueAt(int index, const QString &defaultValue) const
 {
     return index >= 0 && index < count() ? entries[index]->value : defaultValue;
+}
+
+int KeyedList::tagAt(int index) const
+{
+    return index >= 0 && index < count() ? entries[index]->tag : -1;
+}
+
+void KeyedList::setTagAt(int index, int tag)
+{
+    if (index >= 0 && index < count())
+        entries[index]->tag = tag;
 }
 
 } // namespace zolen

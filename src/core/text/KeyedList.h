@@ -35,6 +35,11 @@ public:
     double numberOf(const QString &key, double defaultValue) const;
     QString keyAt(int index, const QString &defaultValue) const;
     QString valueAt(int index, const QString &defaultValue) const;
+    // A number kept beside an entry for the program's own bookkeeping (the report tables
+    // number their row keys with it), no part of its texts: -1 until set, and outside
+    // 0 .. count() - 1.
+    int tagAt(int index) const;
+    void setTagAt(int index, int tag);
 
 private:
     struct Entry;

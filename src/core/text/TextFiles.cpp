@@ -36,12 +36,18 @@ const std::array<char16_t, 256> &ansiCharacters()
 
 QString ansiToText(QByteArrayView bytes)
 {
+    QString text;
+    ansiToText(bytes, text);
+    return text;
+}
+
+void ansiToText(QByteArrayView bytes, QString &text)
+{
     const std::array<char16_t, 256> &characters = ansiCharacters();
-    QString text(bytes.size(), Qt::Uninitialized);
+    text.resize(bytes.size());
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char byte : bytes)
         *out++ = characters[static_cast<unsigned char>(byte)];
-    return text;
 }
 
 // Split on the bytes and decoded line by line: report files are read whole at every

@@ -10,6 +10,8 @@ namespace zolen {
 
 // Windows-1252 bytes to text.
 QString ansiToText(QByteArrayView bytes);
+// The same into a text whose room is reused (a file after file); any thread may call it.
+void ansiToText(QByteArrayView bytes, QString &text);
 // Windows-1252 bytes as lines: CR LF, LF or a lone CR ends a line; a last line without
 // an ending counts, an empty tail does not.
 QStringList ansiToLines(QByteArrayView bytes);

@@ -92,12 +92,12 @@ void replaceText(const QString &pattern, const QString &replacement, QString &te
     }
 }
 
-int countFields(const QString &text, const QString &separator)
+int countFields(QStringView text, QStringView separator)
 {
     int count = 0;
     qsizetype start = 0;
-    for (qsizetype at = findSeparator(text, separator, 0); at >= 0;
-         at = findSeparator(text, separator, start)) {
+    for (qsizetype at = separator.isEmpty() ? -1 : text.indexOf(separator); at >= 0;
+         at = text.indexOf(separator, start)) {
         ++count;
         start = at + separator.size();
     }
@@ -342,19 +342,24 @@ double amountTextToFloat(const QString &text)
     return amountTextToFloat(QStringView(text));
 }
 
-double amountTextToFloat(QStringView text)
+bool readPlainAmount(QStringView text, double &value)
 {
     // A plain amount reads the same in every locale: its point would become the
     // regional separator only to be read back as the separator.
-    if (isPlainAmount(text)) {
-        QVarLengthArray<char16_t, 32> plain;
-        for (QChar c : text)
-            if (c != QLatin1Char(','))
-                plain.append(c.unicode());
-        double value = 0;
-        if (parseDecimal(QStringView(plain.constData(), plain.size()), u".", value))
-            return value;
-    }
+    if (!isPlainAmount(text))
+        return false;
+    QVarLengthArray<char16_t, 32> plain;
+    for (QChar c : text)
+        if (c != QLatin1Char(','))
+            plain.append(c.unicode());
+    return parseDecimal(QStringView(plain.constData(), plain.size()), u".", value);
+}
+
+double amountTextToFloat(QStringView text)
+{
+    double value = 0;
+    if (readPlainAmount(text, value))
+        return value;
     QString plain = text.toString();
     replaceText(QStringLiteral(","), QString(), plain);
     return pointTextToFloat(plain);
@@ -446,6 +451,40 @@ QString generalFloatText(double value)
     if (allDigits.size() > 1)
         text += separator + allDigits.mid(1);
     return text + QLatin1Char('E') + QString::number(exponent);
+}
+
+double roundToGeneralDigits(double value)
+{
+    // Sums of whole figures or of figures with cents: the value is the double nearest to a
+    // cents figure D (its own rounding), or lies a few units in the last place beside it.
+    // Half a unit of the 15th digit is 5e-16 of D at least (below a power of ten as well),
+    // and D's double is 1.2e-16 of D off D: closer than 3.5e-16 of D to that double, the
+    // rounding gives D. Every sum of a month passes here, so the cents are rounded by
+    // adding and taking away 1.5 x 2^52 (below 2^51 that rounds to the nearest whole number).
+    const double magnitude = std::abs(value);
+    if (magnitude < 1e13) {
+        constexpr double roundingShift = 6755399441055744.0;
+        const double cents = (value * 100 + roundingShift) - roundingShift;
+        const double nearest = cents / 100;
+        if (nearest == value)
+            return value == 0 ? 0.0 : value;
+        if (std::abs(value - nearest) < 3.5e-16 * std::abs(nearest))
+            return nearest;
+    } else if (!std::isfinite(value) || (magnitude < 1e15 && value == std::trunc(value))) {
+        return value;
+    }
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    double rounded = value;
+    const auto read = std::from_chars(buffer, written.ptr, rounded);
+    if (read.ec != std::errc())
+        return value;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+double addRounded(double sum, double value)
+{
+    return roundToGeneralDigits(sum + value);
 }
 
 } // namespace zolen

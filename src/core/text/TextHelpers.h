@@ -24,7 +24,7 @@ QString dateToShortDayText(double dayNumber);
 // replacement and its neighbours are replaced too; otherwise one left-to-right pass.
 void replaceText(const QString &pattern, const QString &replacement, QString &text);
 // Separators found from the left, plus 1 when text follows the last one.
-int countFields(const QString &text, const QString &separator);
+int countFields(QStringView text, QStringView separator);
 // Field n (from 1) of the same division; empty outside 1 .. separators + 1. Not trimmed.
 QString fieldOfText(int n, const QString &text, const QString &separator);
 // The same field as a view into the text, for splitters that read every line of a file.
@@ -58,8 +58,18 @@ double pointTextToFloat(const QString &text);
 // Register amounts: commas dropped (1,234.50 is 1234.5; 12,50 is 1250), then pointTextToFloat.
 double amountTextToFloat(const QString &text);
 double amountTextToFloat(QStringView text);
+// An amount in the plain form (digits, commas, a point, a sign, an exponent, blanks around)
+// read as amountTextToFloat reads it; false for any other text. Uses no regional setting
+// and raises nothing, so any thread may read with it.
+bool readPlainAmount(QStringView text, double &value);
 // A number as a spreadsheet's General format shows it: at most 15 significant digits,
 // the regional decimal separator, no thousands separator, "1.5E20" forms at the extremes.
 QString generalFloatText(double value);
+// The number that the general float text of the value reads back as: the value rounded to
+// 15 significant digits (never -0).
+double roundToGeneralDigits(double value);
+// A running sum kept as a general float text: sum + value, rounded as that text rounds it.
+// Cancelling figures (0.10 + 0.20 - 0.30) then come to 0, as their texts say.
+double addRounded(double sum, double value);
 
 } // namespace zolen

@@ -25,9 +25,9 @@ constexpr quint32 noStream = 0xFFFFFFFF;
 void put16(QByteArray &bytes, qsizetype offset, quint16 value) { qToLittleEndian(value, bytes.data() + offset); }
 void put32(QByteArray &bytes, qsizetype offset, quint32 value) { qToLittleEndian(value, bytes.data() + offset); }
 
-void writeAll(QIODevice &device, const QByteArray &bytes)
+void writeAll(QIODevice &device, QByteArrayView bytes)
 {
-    if (device.write(bytes) != bytes.size())
+    if (device.write(bytes.data(), bytes.size()) != bytes.size())
         throw Error(fillFormat(translate("Écriture du classeur impossible: %s"), {device.errorString()}));
 }
 
@@ -59,11 +59,9 @@ void writeDirectoryEntry(QByteArray &sector, int index, QStringView name, quint8
 
 } // namespace
 
-void writeCompoundFile(QIODevice &device, const std::vector<QByteArray> &workbookParts)
+void writeCompoundFile(QIODevice &device, qint64 contentSize,
+                       const std::function<void(const StreamWriter &write)> &writeContent)
 {
-    qint64 contentSize = 0;
-    for (const QByteArray &part : workbookParts)
-        contentSize += part.size();
     const qint64 streamSize = std::max<qint64>(contentSize, miniStreamCutoff);
     if (streamSize > 0x7FFFFFFF)
         throw Error(translate("Le classeur est trop grand pour le format .xls."));
@@ -92,8 +90,13 @@ void writeCompoundFile(QIODevice &device, const std::vector<QByteArray> &workboo
         put32(header, 0x4C + 4 * slot, slot < fatSectors ? firstFatSector + slot : freeSector);
     writeAll(device, header);
 
-    for (const QByteArray &part : workbookParts)
-        writeAll(device, part);
+    qint64 written = 0;
+    writeContent([&](QByteArrayView bytes) {
+        writeAll(device, bytes);
+        written += bytes.size();
+    });
+    if (written != contentSize)
+        throw Error(fillFormat(QStringLiteral("Workbook stream of %d bytes, %d announced"), {written, contentSize}));
     writeAll(device, QByteArray(qsizetype(streamSectors) * sectorSize - contentSize, '\0'));
 
     QByteArray directory(sectorSize, '\0');

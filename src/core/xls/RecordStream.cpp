@@ -13,6 +13,11 @@ RecordStream::RecordStream(qsizetype expectedBytes)
     buffer.reserve(expectedBytes);
 }
 
+RecordStream::RecordStream(qsizetype drainSize, Drain drain) : drainSize(drainSize), drain(std::move(drain))
+{
+    buffer.reserve(drainSize + maxRecordData + 4);
+}
+
 void RecordStream::beginRecord(quint16 type)
 {
     recordStart = used;
@@ -25,34 +30,25 @@ void RecordStream::endRecord()
     const qsizetype length = recordDataSize();
     if (recordStart < 0 || length > maxRecordData)
         throw Error(fillFormat(QStringLiteral("BIFF record of %d bytes"), {length}));
-    qToLittleEndian<quint16>(static_cast<quint16>(length), buffer.data() + recordStart + 2);
+    qToLittleEndian<quint16>(static_cast<quint16>(length), room + recordStart + 2);
     recordStart = -1;
+    if (drain && used >= drainSize)
+        finish();
 }
 
-char *RecordStream::grow(qsizetype count)
+void RecordStream::finish()
 {
-    const qsizetype at = used;
-    if (buffer.size() < at + count)
-        buffer.resize(std::max<qsizetype>(2 * (at + count), 4096));
-    used = at + count;
-    return buffer.data() + at;
+    if (!drain || used == 0)
+        return;
+    drain(QByteArrayView(room, used));
+    drained += used;
+    used = 0;
 }
 
-void RecordStream::u16(quint16 value)
+void RecordStream::makeRoom(qsizetype count)
 {
-    qToLittleEndian(value, grow(2));
-}
-
-void RecordStream::u32(quint32 value)
-{
-    qToLittleEndian(value, grow(4));
-}
-
-void RecordStream::f64(double value)
-{
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    qToLittleEndian(bits, grow(8));
+    buffer.resize(std::max<qsizetype>(2 * (used + count), 4096));
+    room = buffer.data();
 }
 
 void RecordStream::characters(QStringView text, bool wide)
@@ -79,12 +75,12 @@ void RecordStream::shortString(QStringView text)
 
 void RecordStream::patchU16(qsizetype offset, quint16 value)
 {
-    qToLittleEndian(value, buffer.data() + offset);
+    qToLittleEndian(value, room + offset - drained);
 }
 
 void RecordStream::patchU32(qsizetype offset, quint32 value)
 {
-    qToLittleEndian(value, buffer.data() + offset);
+    qToLittleEndian(value, room + offset - drained);
 }
 
 bool needsWideCharacters(QStringView text)

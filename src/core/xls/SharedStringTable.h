@@ -13,6 +13,8 @@ class SharedStringTable {
 public:
     // The index of the text, adding it when new; counts one more text cell.
     quint32 add(const QString &text);
+    // The index of a text added before.
+    quint32 indexOf(const QString &text) const { return indexOfText.value(text); }
     quint32 uniqueCount() const { return static_cast<quint32>(texts.size()); }
     quint32 totalCount() const { return total; }
 

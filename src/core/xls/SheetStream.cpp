@@ -39,7 +39,7 @@ QString cellName(int column, int row)
 // low 34 bits are zero.
 bool toRk(double value, quint32 &rk)
 {
-    if (value == std::floor(value) && value >= -536870912.0 && value <= 536870911.0) {
+    if (value >= -536870912.0 && value <= 536870911.0 && value == double(qint32(value))) {
         rk = (static_cast<quint32>(static_cast<qint32>(value)) << 2) | 0x2;
         return true;
     }
@@ -51,21 +51,23 @@ bool toRk(double value, quint32 &rk)
     return true;
 }
 
-// A text that reads as a number in the user's locale becomes a number, unless the cell is
-// formatted as text or the value is one BIFF8 numbers cannot carry (infinite, subnormal).
-bool readsAsNumber(const QString &text, const CellStyle &style, double &value)
-{
-    if (style.textFormat || !tryLocaleTextToFloat(text, value))
-        return false;
-    const int kind = std::fpclassify(value);
-    if (kind != FP_NORMAL && kind != FP_ZERO)
-        return false;
-    if (kind == FP_ZERO)
-        value = 0.0; // never -0
-    return true;
-}
+// Counts the bytes of the records written to it, keeping none: the layout of a sheet.
+class ByteCount {
+public:
+    void beginRecord(quint16) { count += 4; }
+    void endRecord() {}
+    void u8(quint8) { count += 1; }
+    void u16(quint16) { count += 2; }
+    void u32(quint32) { count += 4; }
+    void f64(double) { count += 8; }
+    void zeros(qsizetype n) { count += n; }
+    qsizetype size() const { return count; }
 
-void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cells)
+private:
+    qsizetype count = 0;
+};
+
+template <typename Stream> void writeCells(Stream &stream, quint16 row, const std::vector<Cell> &cells)
 {
     for (size_t i = 0; i < cells.size();) {
         // A run of adjacent RK cells goes into one MULRK.
@@ -115,16 +117,23 @@ void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cell
     }
 }
 
-} // namespace
-
-QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strings, bool active)
+// The substream of a sheet, in both passes of the writer: laying out (texts added to the
+// table, the used rows and columns found, the bytes only counted) and writing (the texts
+// looked up, the used rows and columns known for DIMENSIONS).
+template <typename Stream, typename TextIndex>
+void streamSheet(const WorkbookSheet &sheet, SheetLayout &layout, bool active, TextIndex textIndex,
+                 Stream &stream)
 {
-    RecordStream stream(sheet.cellCount() * 12 + 256);
+    const qsizetype start = stream.size();
     writeBof(stream, 0x0010);
 
-    stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns (filled in below)
-    const qsizetype dimensions = stream.size();
-    stream.zeros(14);
+    stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns
+    const bool known = layout.firstRow >= 0;
+    stream.u32(known ? quint32(layout.firstRow) : 0);
+    stream.u32(known ? quint32(layout.lastRow + 1) : 0);
+    stream.u16(known ? quint16(layout.firstColumn) : 0);
+    stream.u16(known ? quint16(layout.lastColumn + 1) : 0);
+    stream.u16(0);
     stream.endRecord();
 
     int firstRow = -1, lastRow = -1, firstColumn = maxXlsColumns, lastColumn = -1;
@@ -132,26 +141,27 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
     for (int row = 0; row < sheet.rowCount(); ++row) {
         cells.clear();
         for (const SheetCell &source : sheet.row(row)) {
-            // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.
-            const QStringView stored = sheet.text(source);
-            const QString text = QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size());
-            if (text.isEmpty())
+            if (!source.holdsNumber() && source.text().length == 0)
                 continue; // an empty text is no cell (readers refuse empty strings)
             if (row >= maxXlsRows)
                 throw Error(fillFormat(translate("La feuille %s a plus de %d lignes: le format .xls ne peut pas l'enregistrer."),
                                        {sheet.caption(), maxXlsRows}));
-            if (source.column >= maxXlsColumns)
+            if (source.column() >= maxXlsColumns)
                 throw Error(tooManyColumnsMessage(sheet.caption()));
-            if (text.size() > maxXlsTextLength)
+            if (!source.holdsNumber() && source.text().length > quint32(maxXlsTextLength))
                 throw Error(fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
-                                       {cellName(source.column, row), sheet.caption(), maxXlsTextLength}));
-            Cell cell{static_cast<quint16>(source.column), cellFormatIndex(source.style), Cell::Text, 0, 0.0};
+                                       {cellName(source.column(), row), sheet.caption(), maxXlsTextLength}));
+            Cell cell{static_cast<quint16>(source.column()), cellFormatIndex(source.style()), Cell::Text, 0, 0.0};
             double value;
-            if (readsAsNumber(text, source.style, value)) {
+            if (sheet.savedNumber(source, value)) {
                 cell.kind = toRk(value, cell.rk) ? Cell::Rk : Cell::Number;
                 cell.number = value;
+            } else if (source.holdsNumber()) {
+                cell.rk = textIndex(sheet.shownText(source));
             } else {
-                cell.rk = strings.add(text);
+                // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.
+                const QStringView stored = sheet.text(source);
+                cell.rk = textIndex(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()));
             }
             cells.push_back(cell);
         }
@@ -163,12 +173,6 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
         firstColumn = std::min<int>(firstColumn, cells.front().column);
         lastColumn = std::max<int>(lastColumn, cells.back().column);
         writeCells(stream, static_cast<quint16>(row), cells);
-    }
-    if (firstRow >= 0) {
-        stream.patchU32(dimensions, static_cast<quint32>(firstRow));
-        stream.patchU32(dimensions + 4, static_cast<quint32>(lastRow + 1));
-        stream.patchU16(dimensions + 8, static_cast<quint16>(firstColumn));
-        stream.patchU16(dimensions + 10, static_cast<quint16>(lastColumn + 1));
     }
 
     stream.beginRecord(recordWindow2); // WINDOW2: gridlines, headers, zeros shown; the active sheet selected
@@ -183,7 +187,24 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
     stream.endRecord();
 
     writeEof(stream);
-    return stream.bytes();
+    layout = SheetLayout{stream.size() - start, firstRow, lastRow, firstColumn, lastColumn};
+}
+
+} // namespace
+
+SheetLayout layOutSheet(const WorkbookSheet &sheet, SharedStringTable &strings)
+{
+    SheetLayout layout;
+    ByteCount counter;
+    streamSheet(sheet, layout, false, [&](const QString &text) { return strings.add(text); }, counter);
+    return layout;
+}
+
+void writeSheetStream(const WorkbookSheet &sheet, const SheetLayout &layout, const SharedStringTable &strings,
+                      bool active, RecordStream &stream)
+{
+    SheetLayout written = layout;
+    streamSheet(sheet, written, active, [&](const QString &text) { return strings.indexOf(text); }, stream);
 }
 
 QString tooManyColumnsMessage(const QString &caption)

@@ -3,42 +3,63 @@
 #include "text/TextHelpers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zolen {
 
 namespace {
 
-const SheetRow noCells;
-
-void checkPosition(int column, int row)
-{
-    if (column < 0 || row < 0 || column >= WorkbookSheet::maxColumns || row >= WorkbookSheet::maxRows)
-        throw Error(QStringLiteral("Invalid cell position"));
-}
+// Room reserved for a sheet's cells at most (untouched room costs no memory).
+constexpr size_t maxReservedCells = size_t(1) << 24;
 
 } // namespace
 
+SheetCell SheetCell::ofText(int column, TextSpan text, const CellStyle &style)
+{
+    SheetCell cell;
+    cell.columnIndex = quint16(column);
+    cell.flags = flagsOf(style);
+    cell.payload[0] = text.start;
+    cell.payload[1] = text.length;
+    return cell;
+}
+
 WorkbookSheet::WorkbookSheet(Workbook &book, const QString &caption) : owner(&book), sheetCaption(caption) {}
 
-const SheetRow &WorkbookSheet::row(int index) const
+SheetRow WorkbookSheet::row(int index) const
 {
     if (index < 0 || index >= rowCount())
-        return noCells;
-    return rows[static_cast<size_t>(index)];
+        return {};
+    const RowPlace &place = rows[static_cast<size_t>(index)];
+    return SheetRow(cellStore.data() + place.start, place.count);
 }
 
 QStringView WorkbookSheet::text(const SheetCell &cell) const
 {
-    return QStringView(texts.data() + cell.textStart, cell.textLength);
+    return cell.holdsNumber() ? QStringView() : QStringView(texts.data() + cell.text().start, cell.text().length);
+}
+
+QString WorkbookSheet::shownText(const SheetCell &cell) const
+{
+    return cell.holdsNumber() ? generalFloatText(cell.number()) : text(cell).toString();
+}
+
+bool WorkbookSheet::textReadsAsNumber(const SheetCell &cell, double &value) const
+{
+    // Borrowed from the sheet, not copied: this runs for every text cell of a saved book.
+    const QStringView stored = text(cell);
+    return tryLocaleTextToFloat(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()),
+                                value);
 }
 
 const SheetCell *WorkbookSheet::find(int column, int rowIndex) const
 {
-    const SheetRow &cellsOfRow = row(rowIndex);
+    const SheetRow cellsOfRow = row(rowIndex);
     auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
-                               [](const SheetCell &cell, int c) { return cell.column < c; });
-    if (at == cellsOfRow.end() || at->column != column)
+                               [](const SheetCell &cell, int c) { return cell.column() < c; });
+    if (at == cellsOfRow.end() || at->column() != column)
         return nullptr;
     return &*at;
 }
@@ -46,30 +67,51 @@ const SheetCell *WorkbookSheet::find(int column, int rowIndex) const
 void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
 {
     checkPosition(column, rowIndex);
-    if (rowIndex >= rowCount())
-        rows.resize(static_cast<size_t>(rowIndex) + 1);
     if (texts.size() + static_cast<size_t>(record.text.size()) > std::numeric_limits<quint32>::max())
         throw Error(QStringLiteral("Sheet text store full"));
-    const SheetCell stored{column, static_cast<quint32>(texts.size()), static_cast<quint32>(record.text.size()),
-                           record.style};
+    const TextSpan span{static_cast<quint32>(texts.size()), static_cast<quint32>(record.text.size())};
     texts.insert(texts.end(), record.text.utf16(), record.text.utf16() + record.text.size());
-    SheetRow &cellsOfRow = rows[static_cast<size_t>(rowIndex)];
+    store(rowIndex, SheetCell::ofText(column, span, record.style));
+}
+
+void WorkbookSheet::storeAnywhere(int rowIndex, const SheetCell &stored)
+{
+    const int column = stored.column();
+    if (rowIndex >= rowCount())
+        rows.resize(static_cast<size_t>(rowIndex) + 1);
+    RowPlace &place = rows[static_cast<size_t>(rowIndex)];
+    SheetCell *first = cellStore.data() + place.start;
+    SheetCell *end = first + place.count;
+    SheetCell *at = end;
     // Sheets are filled left to right, so appending is the common case.
-    if (cellsOfRow.empty() || cellsOfRow.back().column < column) {
-        if (cellsOfRow.empty() && reservedColumns > 0)
-            cellsOfRow.reserve(static_cast<size_t>(reservedColumns));
-        cellsOfRow.push_back(stored);
-        ++cells;
-    } else {
-        auto at = std::lower_bound(cellsOfRow.begin(), cellsOfRow.end(), column,
-                                   [](const SheetCell &cell, int c) { return cell.column < c; });
-        if (at->column == column) {
+    if (place.count > 0 && end[-1].column() >= column) {
+        at = std::lower_bound(first, end, column, [](const SheetCell &cell, int c) { return cell.column() < c; });
+        if (at->column() == column) {
             *at = stored;
-        } else {
-            cellsOfRow.insert(at, stored);
-            ++cells;
+            owner->noteChange();
+            return;
         }
     }
+    if (place.count == place.room) {
+        // Moved to the end of the store with more room; its old place stays unused.
+        const qsizetype offset = at - first;
+        const quint32 room = std::max<quint32>({place.room * 2, quint32(reservedColumns), 4});
+        if (cellStore.size() + room > std::numeric_limits<quint32>::max())
+            throw Error(QStringLiteral("Sheet cell store full"));
+        const size_t start = cellStore.size();
+        cellStore.resize(start + room);
+        std::copy_n(cellStore.data() + place.start, place.count, cellStore.data() + start);
+        place.start = quint32(start);
+        place.room = room;
+        first = cellStore.data() + place.start;
+        end = first + place.count;
+        at = first + offset;
+    }
+    if (at != end)
+        std::copy_backward(at, end, end + 1);
+    *at = stored;
+    ++place.count;
+    ++cells;
     columns = std::max(columns, column + 1);
     owner->noteChange();
 }
@@ -77,6 +119,7 @@ void WorkbookSheet::set(int column, int rowIndex, const CellRecord &record)
 void WorkbookSheet::clear()
 {
     rows.clear();
+    cellStore.clear();
     texts.clear();
     columns = 0;
     cells = 0;
@@ -87,6 +130,7 @@ void WorkbookSheet::reserve(int columnCount, int rowCount)
 {
     reservedColumns = std::clamp(columnCount, 0, maxColumns);
     rows.reserve(static_cast<size_t>(std::clamp(rowCount, 0, maxRows)));
+    cellStore.reserve(std::min(size_t(reservedColumns) * size_t(rows.capacity()), maxReservedCells));
 }
 
 Workbook::Workbook(QObject *parent) : QObject(parent) {}
@@ -139,14 +183,6 @@ void Workbook::endUpdate()
     }
 }
 
-void Workbook::noteChange()
-{
-    if (updateDepth > 0)
-        pendingChange = true;
-    else
-        emit changed();
-}
-
 void clearBook(Workbook &book) { book.clear(); }
 
 WorkbookSheet &appendSheet(Workbook &book, const QString &caption) { return book.addSheet(caption); }
@@ -172,12 +208,26 @@ void reserveCells(WorkbookSheet &sheet, int columns, int rows) { sheet.reserve(c
 CellRecord cellRecordAt(const WorkbookSheet &sheet, int column, int row)
 {
     const SheetCell *cell = sheet.find(column, row);
-    return cell ? CellRecord{sheet.text(*cell).toString(), cell->style} : CellRecord();
+    return cell ? CellRecord{sheet.shownText(*cell), cell->style()} : CellRecord();
+}
+
+ShownCell shownCellAt(const WorkbookSheet &sheet, int column, int row)
+{
+    const SheetCell *cell = sheet.find(column, row);
+    if (!cell)
+        return ShownCell();
+    double value;
+    return ShownCell{sheet.shownText(*cell), sheet.savedNumber(*cell, value), cell->style()};
 }
 
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record)
 {
     sheet.set(column, row, record);
+}
+
+void setCellNumber(WorkbookSheet &sheet, int column, int row, double value, const CellStyle &style)
+{
+    sheet.setNumber(column, row, value, style);
 }
 
 QString captionOf(const WorkbookSheet &sheet) { return sheet.caption(); }

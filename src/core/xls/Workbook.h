@@ -1,10 +1,29 @@
 #pragma once
-// The spreadsheet book: sheets of sparse cells, each cell a text and a style.
+// The spreadsheet book: sheets of sparse cells, each cell a number or a text with a style.
 // The report tables fill it, the workbook page shows it, the .xls writer saves it
 // and the .xls reader fills it from a register's workbook.
+//
+// What every user of the book sees of a cell:
+// - A number cell keeps the double it was given. No text is made for it until something
+//   shows it; its shown text is generalFloatText(value) (at most 15 significant digits, the
+//   regional decimal separator of the moment it is shown). Whoever puts a number in decides
+//   its digits: the report tables put in their sums as the 15-digit figures they show.
+// - A text cell keeps its text and shows it as it stands.
+// - An empty cell (never set, or set to an empty text) shows "" and is no cell in the file.
+// - Saved as a number, exactly as held: a number cell (unless its value is one BIFF8 cannot
+//   carry, infinite or subnormal, or its style is the text format: then its shown text), and a
+//   text cell whose text reads as a number in the regional settings (tryLocaleTextToFloat)
+//   while its style is not the text format. Every other cell is saved as its text.
+// - isNumber of shownCellAt tells exactly that: the cell is saved (and shown) as a number.
+// - Loaded through FreeXL, numbers become number cells; dates, times and texts text cells.
+#include "text/Error.h"
+
 #include <QObject>
+#include <cstring>
 #include <QString>
+#include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace zolen {
@@ -19,22 +38,67 @@ struct CellStyle {
     bool operator==(const CellStyle &) const = default;
 };
 
+// A cell's text and style, as the import of a register's workbook reads it and as texts are put in.
 struct CellRecord {
     QString text;
     CellStyle style;
 };
 
-// A stored cell; its text lies in the sheet's text store (WorkbookSheet::text). A month's
-// sheets hold millions of cells, so a cell costs 16 bytes plus its characters.
-struct SheetCell {
-    int column;
-    quint32 textStart;
-    quint32 textLength;
+// What a cell shows (the grid of the workbook page reads this).
+struct ShownCell {
+    QString text;
+    bool isNumber = false;  // saved as a number, see above
     CellStyle style;
 };
 
-// The cells of one row, by ascending column.
-using SheetRow = std::vector<SheetCell>;
+// Where a text cell's characters lie in the sheet's text store.
+struct TextSpan {
+    quint32 start;
+    quint32 length;
+};
+
+// A stored cell. A month's sheets hold millions of cells, so a cell costs 12 bytes,
+// plus the characters of a text; a number costs nothing more.
+class SheetCell {
+public:
+    // Left unset: the room a row gets in the store is written cell by cell right after.
+    SheetCell() {}
+    static SheetCell ofNumber(int column, double value, const CellStyle &style)
+    {
+        SheetCell cell;
+        cell.columnIndex = quint16(column);
+        cell.flags = quint8(flagsOf(style) | numberFlag);
+        std::memcpy(cell.payload, &value, sizeof value);
+        return cell;
+    }
+    static SheetCell ofText(int column, TextSpan text, const CellStyle &style);
+
+    int column() const { return columnIndex; }
+    CellStyle style() const { return CellStyle{(flags & boldFlag) != 0, (flags & textFormatFlag) != 0}; }
+    bool holdsNumber() const { return (flags & numberFlag) != 0; }
+    // The value of a number cell.
+    double number() const
+    {
+        double value;
+        std::memcpy(&value, payload, sizeof value);
+        return value;
+    }
+    // Where the characters of a text cell lie in the sheet's text store.
+    TextSpan text() const { return TextSpan{payload[0], payload[1]}; }
+
+private:
+    enum : quint8 { boldFlag = 1, textFormatFlag = 2, numberFlag = 4 };
+    static quint8 flagsOf(const CellStyle &style)
+    {
+        return quint8((style.bold ? boldFlag : 0) | (style.textFormat ? textFormatFlag : 0));
+    }
+    quint16 columnIndex;
+    quint8 flags;
+    quint32 payload[2];  // a number's 8 bytes, or a text's span
+};
+
+// The cells of one row, by ascending column; valid until the sheet next changes.
+using SheetRow = std::span<const SheetCell>;
 
 class WorkbookSheet {
 public:
@@ -51,21 +115,65 @@ public:
     int rowCount() const { return static_cast<int>(rows.size()); }
     int columnCount() const { return columns; }
     // Cells of a row in column order; an empty row outside 0 .. rowCount() - 1.
-    const SheetRow &row(int index) const;
-    // The text of a cell of this sheet, valid until the sheet next changes.
+    SheetRow row(int index) const;
+    // The characters of a text cell of this sheet, valid until the sheet next changes.
     QStringView text(const SheetCell &cell) const;
+    // The text a cell of this sheet shows: a number in the general format, a text as it stands.
+    QString shownText(const SheetCell &cell) const;
+    // The number the saved file holds for a cell of this sheet; false when it holds a text.
+    // (Inline: the writer asks it twice for every cell.)
+    bool savedNumber(const SheetCell &cell, double &value) const
+    {
+        if (cell.style().textFormat)
+            return false;
+        if (cell.holdsNumber())
+            value = cell.number();
+        else if (!textReadsAsNumber(cell, value))
+            return false;
+        // Neither infinite, nor subnormal, nor NaN; and never -0.
+        const double magnitude = value < 0 ? -value : value;
+        if (magnitude == 0) {
+            value = 0.0;
+            return true;
+        }
+        return magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max();
+    }
     qsizetype cellCount() const { return cells; }
 
     const SheetCell *find(int column, int row) const;
     void set(int column, int row, const CellRecord &record);
+    void setNumber(int column, int row, double value, const CellStyle &style)
+    {
+        checkPosition(column, row);
+        store(row, SheetCell::ofNumber(column, value, style));
+    }
+    // Raises Error for a negative position or one beyond the maximum.
+    static void checkPosition(int column, int row)
+    {
+        if (column < 0 || row < 0 || column >= maxColumns || row >= maxRows)
+            throw Error(QStringLiteral("Invalid cell position"));
+    }
     void clear();
     void reserve(int columns, int rows);
 
 private:
     friend class Workbook;
+    // Cells mostly come row by row, left to right, into the room reserved: that case inline.
+    void store(int row, const SheetCell &cell);
+    void storeAnywhere(int row, const SheetCell &cell);
+    bool textReadsAsNumber(const SheetCell &cell, double &value) const;
+    // A row's cells lie together in the sheet's cell store, with room for more.
+    struct RowPlace {
+        quint32 start = 0;
+        quint32 count = 0;
+        quint32 room = 0;
+    };
     Workbook *owner;
     QString sheetCaption;
-    std::vector<SheetRow> rows;
+    // Every row's cells in one store, not a block per row; a row that outgrows its room
+    // moves to the end, leaving its old place unused until clear().
+    std::vector<SheetCell> cellStore;
+    std::vector<RowPlace> rows;
     // Every cell text one after the other; an overwritten text is left unused until clear().
     std::vector<char16_t> texts;
     int columns = 0;
@@ -91,7 +199,13 @@ public:
 
     void beginUpdate();
     void endUpdate();
-    void noteChange();
+    void noteChange()
+    {
+        if (updateDepth > 0)
+            pendingChange = true;
+        else
+            emit changed();
+    }
 
 signals:
     void changed();
@@ -101,6 +215,23 @@ private:
     int updateDepth = 0;
     bool pendingChange = false;
 };
+
+inline void WorkbookSheet::store(int row, const SheetCell &cell)
+{
+    if (row < rowCount()) {
+        RowPlace &place = rows[size_t(row)];
+        if (place.count < place.room
+            && (place.count == 0 || cellStore[place.start + place.count - 1].column() < cell.column())) {
+            cellStore[place.start + place.count++] = cell;
+            ++cells;
+            if (cell.column() >= columns)
+                columns = cell.column() + 1;
+            owner->noteChange();
+            return;
+        }
+    }
+    storeAnywhere(row, cell);
+}
 
 // The book operations the rest of the program calls. Columns and rows count from 0.
 void clearBook(Workbook &book);
@@ -117,10 +248,14 @@ void lockHistory(Workbook &book);
 void unlockHistory(Workbook &book);
 // Room for that many cells; cells beyond stay writable.
 void reserveCells(WorkbookSheet &sheet, int columns, int rows);
-// The cell's text and style; an empty cell gives the default record (empty text, default style).
+// The cell's shown text and style; an empty cell gives the default record (empty text, default style).
 CellRecord cellRecordAt(const WorkbookSheet &sheet, int column, int row);
-// Raises Error for a negative position or one beyond the sheet's maximum.
+// The cell's shown text, whether it is a number and its style; an empty cell gives "", false
+// and the default style.
+ShownCell shownCellAt(const WorkbookSheet &sheet, int column, int row);
+// Both raise Error for a negative position or one beyond the sheet's maximum.
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record);
+void setCellNumber(WorkbookSheet &sheet, int column, int row, double value, const CellStyle &style);
 QString captionOf(const WorkbookSheet &sheet);
 // Replaces the book's sheets by those of an .xls file (XlsReader). A missing file raises
 // "Invalid file <path> name"; a file that is not a readable workbook raises a clear Error

@@ -4,8 +4,6 @@ namespace zolen {
 
 namespace {
 
-constexpr quint16 recordBof = 0x0809;
-constexpr quint16 recordEof = 0x000A;
 constexpr quint16 recordCodePage = 0x0042;
 constexpr quint16 recordWindow1 = 0x003D;
 constexpr quint16 recordHideObj = 0x008D;
@@ -22,9 +20,7 @@ constexpr quint16 boldFont = 6;
 constexpr quint16 generalNumberFormat = 0;
 constexpr quint16 textNumberFormat = 49; // built-in "@"
 
-// XF 0-14 are the built-in style XFs, 15 the default cell format, then ours.
-constexpr quint16 defaultCellXf = 15;
-
+// XF 0-14 are the built-in style XFs, 15 (defaultCellXf) the default cell format, then ours.
 struct CellXf {
     quint16 font;
     quint16 format;
@@ -65,29 +61,6 @@ void writeXf(RecordStream &stream, quint16 font, quint16 format, quint16 protect
 }
 
 } // namespace
-
-quint16 cellFormatIndex(const CellStyle &style)
-{
-    return defaultCellXf + (style.textFormat ? 1 : 0) + (style.bold ? 2 : 0);
-}
-
-void writeBof(RecordStream &stream, quint16 substreamType)
-{
-    stream.beginRecord(recordBof); // BOF: BIFF8, substream type, build, year, lowest version 6
-    stream.u16(0x0600);
-    stream.u16(substreamType);
-    stream.u16(0x0DBB);
-    stream.u16(0x07CC);
-    stream.u32(0);
-    stream.u32(6);
-    stream.endRecord();
-}
-
-void writeEof(RecordStream &stream)
-{
-    stream.beginRecord(recordEof); // EOF: end of the substream
-    stream.endRecord();
-}
 
 QByteArray writeGlobals(const QStringList &captions, const std::vector<qsizetype> &sheetSizes,
                            const SharedStringTable &strings)

@@ -10,16 +10,37 @@
 
 namespace zolen {
 
-// The XF record (cell format) a cell of that style refers to.
-quint16 cellFormatIndex(const CellStyle &style);
+// The XF record (cell format) a cell of that style refers to: from 15 on (the built-in
+// style records come first), default, text, bold, bold text.
+constexpr quint16 defaultCellXf = 15;
+inline quint16 cellFormatIndex(const CellStyle &style)
+{
+    return defaultCellXf + (style.textFormat ? 1 : 0) + (style.bold ? 2 : 0);
+}
 
 // The globals for sheets of those captions and substream sizes, which follow the globals in
 // this order; each sheet's offset is filled in from the sizes.
 QByteArray writeGlobals(const QStringList &captions, const std::vector<qsizetype> &sheetSizes,
                            const SharedStringTable &strings);
 
-// The BOF record that opens a substream: globals (0x0005) or worksheet (0x0010).
-void writeBof(RecordStream &stream, quint16 substreamType);
-void writeEof(RecordStream &stream);
+// The BOF record that opens a substream: globals (0x0005) or worksheet (0x0010), and the
+// EOF record that ends it. Stream: a RecordStream, or whatever counts the same calls.
+template <typename Stream> void writeBof(Stream &stream, quint16 substreamType)
+{
+    stream.beginRecord(0x0809); // BOF: BIFF8, substream type, build, year, lowest version 6
+    stream.u16(0x0600);
+    stream.u16(substreamType);
+    stream.u16(0x0DBB);
+    stream.u16(0x07CC);
+    stream.u32(0);
+    stream.u32(6);
+    stream.endRecord();
+}
+
+template <typename Stream> void writeEof(Stream &stream)
+{
+    stream.beginRecord(0x000A); // EOF: end of the substream
+    stream.endRecord();
+}
 
 } // namespace zolen

@@ -42,23 +42,27 @@ Error unreadable(const QString &path, int error)
                             {QDir::toNativeSeparators(path), error}));
 }
 
-// The text a spreadsheet shows for a cell: numbers in the general format of the locale,
-// dates and times as FreeXL gives them (ISO), texts as they are.
-QString cellText(const FreeXL_CellValue &value)
+// Numbers become number cells; dates and times are texts as FreeXL gives them (ISO), texts
+// stay as they are.
+void putCell(WorkbookSheet &sheet, int column, int row, const FreeXL_CellValue &value)
 {
     switch (value.type) {
     case FREEXL_CELL_INT:
-        return generalFloatText(value.value.int_value);
+        setCellNumber(sheet, column, row, value.value.int_value, CellStyle());
+        break;
     case FREEXL_CELL_DOUBLE:
-        return generalFloatText(value.value.double_value);
+        setCellNumber(sheet, column, row, value.value.double_value, CellStyle());
+        break;
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
     case FREEXL_CELL_TIME:
-        return QString::fromUtf8(value.value.text_value);
+        if (value.value.text_value && *value.value.text_value)
+            setCellRecord(sheet, column, row, CellRecord{QString::fromUtf8(value.value.text_value), CellStyle()});
+        break;
     default:
-        return QString();
+        break;
     }
 }
 
@@ -91,9 +95,7 @@ void readSheets(const QString &path, const void *handle, Workbook &loaded)
                 status = freexl_get_cell_value(handle, row, column, &value);
                 if (status != FREEXL_OK)
                     throw unreadable(path, status);
-                const QString text = cellText(value);
-                if (!text.isEmpty())
-                    setCellRecord(sheet, column, static_cast<int>(row), CellRecord{text, CellStyle()});
+                putCell(sheet, column, static_cast<int>(row), value);
             }
         }
     }

@@ -47,16 +47,26 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         captions << captionOf(sheetAt(book, i));
     checkSheetNames(captions);
 
-    // Sheets first: their sizes place them behind the globals, which hold the strings they use.
+    // Sheets laid out first: their sizes place them behind the globals, which hold the
+    // strings they use. Then each is written through a small buffer straight to the file.
     SharedStringTable strings;
-    std::vector<QByteArray> parts(1);
+    std::vector<SheetLayout> layouts;
     std::vector<qsizetype> sheetSizes;
+    qint64 contentSize = 0;
     for (int i = 0; i < sheetCountOf(book); ++i) {
-        parts.push_back(writeSheetStream(sheetAt(book, i), strings, i == 0));
-        sheetSizes.push_back(parts.back().size());
+        layouts.push_back(layOutSheet(sheetAt(book, i), strings));
+        sheetSizes.push_back(layouts.back().size);
+        contentSize += layouts.back().size;
     }
-    parts[0] = writeGlobals(captions, sheetSizes, strings);
-    writeCompoundFile(device, parts);
+    const QByteArray globals = writeGlobals(captions, sheetSizes, strings);
+    contentSize += globals.size();
+    writeCompoundFile(device, contentSize, [&](const StreamWriter &write) {
+        write(globals);
+        RecordStream stream(1 << 18, write);
+        for (int i = 0; i < sheetCountOf(book); ++i)
+            writeSheetStream(sheetAt(book, i), layouts[i], strings, i == 0, stream);
+        stream.finish();
+    });
 }
 
 void saveWorkbook(const Workbook &book, const QString &path)

@@ -69,7 +69,7 @@ TEST_F(FreshProgramState, CsvFieldOfBothFamilies)
         if (c.field >= 1) {  // the one-pass split agrees field by field
             const QString line = QString::fromUtf8(c.line);
             QStringView views[4];
-            splitCsvFields(line, views, c.field);
+            splitCsvFields(line, currentModel, views, c.field);
             for (int n = 1; n <= c.field; ++n)
                 EXPECT_EQ(views[n - 1].toString(), csvField(line, n)) << c.line << " #" << n;
         }

@@ -29,9 +29,10 @@ protected:
         ReportFile file;
         file.fileName = "Z011_05.CSV";
         file.dayNumber = day;
-        for (int i = 1; i < firstDataLine(); ++i)
-            file.lines << "header";
-        file.lines << data;
+        QStringList lines;
+        for (int i = 1; i < firstDataLine(currentModel); ++i)
+            lines << "header";
+        file.setLines(lines + data, currentModel);
         table.readFile(file);
     }
 
@@ -74,6 +75,15 @@ TEST_F(CashierTableTest, ZeroSumFilterAndShowZero)
     feed(5, dayNumber(5), {"11,01,CA,1,-1"});
     table.writeSheet(book, "CAISSIERS", dayNumber(4), dayNumber(5));
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|-1|0|-1");
+}
+
+TEST_F(CashierTableTest, CancellingFiguresComeToZero)
+{
+    options.showZeros = true;
+    feed(5, dayNumber(5), {"11,01,CA,1,0.10", "11,01,CA,1,0.20", "11,01,CA,1,-0.30"});
+    EXPECT_EQ(table.amountOn(dayNumber(5), "01CA"), 0);
+    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(5));
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|0|0");
 }
 
 TEST_F(CashierTableTest, TextRegistersAreIgnoredButTheirDayCounts)

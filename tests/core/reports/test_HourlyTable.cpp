@@ -29,9 +29,10 @@ protected:
         ReportFile file;
         file.fileName = "Z009_01.CSV";
         file.dayNumber = day;
-        for (int i = 1; i < firstDataLine(); ++i)
-            file.lines << "header";
-        file.lines << data;
+        QStringList lines;
+        for (int i = 1; i < firstDataLine(currentModel); ++i)
+            lines << "header";
+        file.setLines(lines + data, currentModel);
         table.readFile(file);
     }
 
@@ -63,6 +64,18 @@ TEST_F(HourlyTableTest, OtherModelsSkipSLinesAndReadOn)
 TEST_F(HourlyTableTest, UnreadableFigureRaises)
 {
     EXPECT_THROW(feed(5, dayNumber(1), {"08-09,1,2.00,x,4.00"}), Error);
+}
+
+TEST_F(HourlyTableTest, CancellingFiguresComeToZero)
+{
+    feed(4, dayNumber(1), {R"("10-11","","","1","0.10","1","0.70")", R"("10-11","","","1","0.20","1","0.10")",
+                           R"("10-11","","","1","-0.30","1","-0.80")"});
+    for (int kind = 1; kind <= 4; ++kind)
+        EXPECT_EQ(table.hourValue(kind, dayNumber(1), "10-11"), kind % 2 ? 0 : 3) << kind;
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(1));
+    const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
+    EXPECT_EQ(grid[4], "10-11|10-11|0");
+    EXPECT_EQ(grid[12], "10-11|10-11|0");
 }
 
 TEST_F(HourlyTableTest, SheetHasFourBlocks)

@@ -39,9 +39,10 @@ protected:
         file.fileName = "Z004_01.CSV";
         file.dayNumber = day;
         file.fieldCount = columnCount;
-        for (int i = 1; i < firstDataLine(); ++i)
-            file.lines << "header";
-        file.lines << data;
+        QStringList lines;
+        for (int i = 1; i < firstDataLine(currentModel); ++i)
+            lines << "header";
+        file.setLines(lines + data, currentModel);
         table.readFile(file);
     }
 
@@ -89,6 +90,28 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
         "0001|JUPILER|3|2||1",
         "0002|COCA|1|1",
     }));
+}
+
+// Sums are kept as their 15-digit texts: a refund that nets a day, or the month, to zero
+// leaves exactly 0, not the remainder of binary fractions.
+TEST_F(ItemDayTableTest, CancellingFiguresComeToZero)
+{
+    feed(septemberDay(1), {R"("0001","CAFE","1","0.10")", R"("0001","CAFE","1","0.20")",
+                           R"("0001","CAFE","1","-0.30")", R"("0002","THE","1","0.10")",
+                           R"("0002","THE","1","0.20")"});
+    feed(septemberDay(2), {R"("0002","THE","1","-0.30")"});
+    EXPECT_EQ(table.amountOn(septemberDay(1), "0001"), 0);
+    EXPECT_EQ(table.amountOn(septemberDay(1), "0002"), 0.3);
+    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2));
+    const WorkbookSheet &sheet = sheetAt(book, 0);
+    EXPECT_EQ(testSupport::sheetGrid(sheet).mid(4, 2), QStringList({"0001|CAFE|0", "0002|THE|0|0.3|-0.3"}));
+    EXPECT_TRUE(shownCellAt(sheet, 2, 4).isNumber);
+    EXPECT_EQ(sheet.find(2, 5)->number(), 0);
+
+    options.showZeros = true;
+    clearBook(book);
+    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2));
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|CAFE|0|0|0");
 }
 
 TEST_F(ItemDayTableTest, KeysDifferingInCaseShareOneRow)

@@ -89,8 +89,8 @@ TEST_F(ReportFileTest, Model4HeaderGivesReportDayAndTime)
     EXPECT_EQ(file.fileName, "Z016_31.CSV");
     EXPECT_EQ(file.filePath, dir.filePath("Z016_31.CSV"));
     EXPECT_EQ(file.lineCount(), 11);
-    EXPECT_EQ(file.lineAt(10), "\"0001\",\"JUPILER     \",\"3\",\"4.50\"");
-    EXPECT_EQ(firstDataLine(), 11);
+    EXPECT_EQ(file.lineAt(10).toString(), "\"0001\",\"JUPILER     \",\"3\",\"4.50\"");
+    EXPECT_EQ(firstDataLine(4), 11);
 }
 
 TEST_F(ReportFileTest, HeaderFailuresGiveReportZero)
@@ -138,7 +138,7 @@ TEST_F(ReportFileTest, Model6Header)
     EXPECT_EQ(file.reportNumber, 11);
     EXPECT_EQ(file.dayNumber, dayNumberOf(2012, 2, 1));
     EXPECT_DOUBLE_EQ(file.timestamp, file.dayNumber + 8.5 / 24);
-    EXPECT_EQ(firstDataLine(), 9);
+    EXPECT_EQ(firstDataLine(6), 9);
 }
 
 TEST_F(ReportFileTest, ConvertedHeaderOfModels5And7)
@@ -148,7 +148,7 @@ TEST_F(ReportFileTest, ConvertedHeaderOfModels5And7)
         EXPECT_EQ(file.reportNumber, 11);
         EXPECT_EQ(file.dayNumber, dayNumberOf(2014, 9, 5));
         EXPECT_DOUBLE_EQ(file.timestamp, file.dayNumber);
-        EXPECT_EQ(firstDataLine(), 3);
+        EXPECT_EQ(firstDataLine(model), 3);
     }
     // The largest number an int holds, and leading zeros, still read.
     EXPECT_EQ(loadReport(5, "05/09/2014\r\n2147483647\r\n").reportNumber, 2147483647);
@@ -163,7 +163,7 @@ TEST_F(ReportFileTest, TextRegisterHeaderSetsModeAndFieldCount)
     EXPECT_EQ(file.fieldCount, 7);
     EXPECT_EQ(file.dayNumber, dayNumberOf(2013, 8, 31));
     EXPECT_DOUBLE_EQ(file.timestamp, file.dayNumber + (21 * 60 + 5) / 1440.0);
-    EXPECT_EQ(firstDataLine(), 4);
+    EXPECT_EQ(firstDataLine(1), 4);
 
     const struct {
         QByteArray field;
@@ -206,14 +206,17 @@ TEST_F(ReportFileTest, LineEndingsNulAndWindows1252)
     }
 
     const ReportFile mixed = loadReport(4, "a\r\nb\nc\rd\n\ne\x80\xe9");
-    EXPECT_EQ(mixed.lines, QStringList({"a", "b", "c", "d", "", QString::fromUtf8("e€é")}));
+    QStringList lines;
+    for (int i = 0; i < mixed.lineCount(); ++i)
+        lines << mixed.lineAt(i).toString();
+    EXPECT_EQ(lines, QStringList({"a", "b", "c", "d", "", QString::fromUtf8("e€é")}));
 
     QByteArray cut = body;
     cut.insert(cut.indexOf("JUPILER"), '\0');
     const ReportFile nul = loadReport(4, cut + "\"0002\",\"X\",\"1\",\"1.00\"\r\n");
     EXPECT_EQ(nul.reportNumber, 4);
     EXPECT_EQ(nul.lineCount(), 11);
-    EXPECT_EQ(nul.lineAt(10), "\"0001\",\"");
+    EXPECT_EQ(nul.lineAt(10).toString(), "\"0001\",\"");
 }
 
 TEST_F(ReportFileTest, MissingFileRaises)

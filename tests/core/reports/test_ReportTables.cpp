@@ -13,9 +13,10 @@ void feed(ReportTable &table, const QDate &day, const QString &line)
 {
     ReportFile file;
     file.dayNumber = dateToDayNumber(day);
-    for (int i = 1; i < firstDataLine(); ++i)
-        file.lines << "header";
-    file.lines << line;
+    QStringList lines;
+    for (int i = 1; i < firstDataLine(currentModel); ++i)
+        lines << "header";
+    file.setLines(lines << line, currentModel);
     table.readFile(file);
 }
 

@@ -121,6 +121,24 @@ TEST_P(KeyedListTest, DeleteAndClear)
     EXPECT_EQ(list.textOf(QStringLiteral("b"), QString()), QStringLiteral("again"));
 }
 
+TEST_P(KeyedListTest, TagsStayWithTheirEntries)
+{
+    KeyedList list;
+    for (const char *key : {"m", "z", "a"}) {
+        list.storeText(QString::fromLatin1(key), QString());
+        list.setTagAt(list.indexOf(QString::fromLatin1(key)), key[0]);
+    }
+    list.storeText(QStringLiteral("M"), QStringLiteral("new value, same tag"));
+    list.storeText(QStringLiteral("b"), QString());  // moves m and z on, untagged itself
+    EXPECT_EQ(keysOf(list), QStringList({"a", "b", "m", "z"}));
+    EXPECT_EQ(QList<int>({list.tagAt(0), list.tagAt(1), list.tagAt(2), list.tagAt(3)}), QList<int>({'a', -1, 'm', 'z'}));
+    EXPECT_EQ(list.tagAt(4), -1);
+    list.setTagAt(-1, 7);  // outside: nothing
+    list.removeAt(0);
+    EXPECT_EQ(list.tagAt(0), -1);
+    EXPECT_EQ(list.tagAt(1), 'm');
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, KeyedListTest, ::testing::Values("fr_BE", "en_US", "C"));
 
 TEST(KeyedListLocales, FrenchStoresCommaTexts)

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <random>
 #include <string>
+#include <vector>
 
 using namespace zolen;
 
@@ -281,5 +282,61 @@ TEST(Numbers, GeneralFloatTextOfCentsAndSumsMatchesFifteenDigits)
                 ASSERT_EQ(generalFloatText(value), expected) << locale << " " << value;
             }
         }
+    }
+}
+
+// A running sum is kept as its general float text: what that text reads back as, to the
+// last bit, whatever road the rounding takes.
+TEST(Numbers, RoundingToGeneralDigitsIsWhatTheTextReadsBackAs)
+{
+    const ScopedLocale english(QStringLiteral("en_US"));
+    auto throughText = [](double value) {
+        double read = 0;
+        EXPECT_TRUE(tryLocaleTextToFloat(generalFloatText(value), read)) << value;
+        return read;
+    };
+    std::vector<double> values = {0.1 + 0.2, 4.35 + 0.2, 1000000.01 - 1000000, 1 - 1e-16, 0.1 - 1e-18,
+                                  100 - 1e-13, 10 + 1e-14, 99999999999.99 + 0.01, -0.1 - 0.2, 2.675 + 1e-7,
+                                  1e15 + 0.5, 123456789012.345, -1e-300};
+    std::mt19937_64 random(20261216);
+    for (int n = 0; n < 200000; ++n) {
+        // Sums of cents and of longer decimals, partly cancelling, near powers of ten too.
+        const double a = double(qint64(random() % 2000000000000) - 1000000000000) / 100;
+        const double b = double(qint64(random() % 20000000) - 10000000) / 1000;
+        const double ten = std::pow(10.0, double(int(random() % 20) - 6));
+        values.insert(values.end(), {a + b, a - a * 0.999999, b / 7, ten + b * 1e-16, ten - ten * 1e-15,
+                                     std::nextafter(ten, 0.0), a / 100 + 0.005});
+        // A few units in the last place beside a cents figure or a power of ten, where the
+        // 15th digit decides.
+        const double beside = random() % 2 ? a / std::pow(10.0, double(random() % 12)) : ten;
+        const int units = int(random() % 81) - 40;
+        values.push_back(beside * (1 + units * std::ldexp(1.0, -53)));
+    }
+    for (double value : values)
+        ASSERT_EQ(std::bit_cast<quint64>(roundToGeneralDigits(value)), std::bit_cast<quint64>(throughText(value)))
+            << generalFloatText(value).toStdString();
+    EXPECT_FALSE(std::signbit(roundToGeneralDigits(-0.0)));
+}
+
+TEST(Numbers, RunningSumsAreRoundedAfterEveryAddition)
+{
+    struct Case {
+        std::vector<double> figures;
+        double sum;
+    };
+    const Case cases[] = {
+        {{0.10, 0.20, -0.30}, 0},                           // a refund that nets the day to zero
+        {{0.10, 0.20}, 0.3},
+        {{1, -1}, 0},
+        {{1000000.01, -1000000.00}, 0.0100000000093132},   // the 15 digits of the double sum
+        {{2.675, 1e-7}, 2.6750001},
+        {{33.33, 33.33, 33.34}, 100},
+    };
+    for (const Case &c : cases) {
+        double sum = 0;
+        for (double figure : c.figures)
+            sum = addRounded(sum, figure);
+        EXPECT_EQ(sum, c.sum) << c.figures.size() << " figures, first " << c.figures.front();
+        EXPECT_FALSE(std::signbit(sum));
     }
 }

@@ -104,11 +104,14 @@ TEST(CompoundFile, HoldsTheStreamInWholeSectorsForEverySize)
         QByteArray content(test.contentSize, '\0');
         for (qsizetype i = 0; i < content.size(); ++i)
             content[i] = static_cast<char>(i * 31 % 251);
-        // Given in parts, as the writer does with the globals and each sheet.
+        // Given in parts, as the writer does with the globals and its record buffer.
         const std::vector<QByteArray> parts{content.left(1000), content.mid(1000, 5000), content.mid(6000)};
         QBuffer device;
         device.open(QIODevice::WriteOnly);
-        writeCompoundFile(device, parts);
+        writeCompoundFile(device, content.size(), [&](const StreamWriter &write) {
+            for (const QByteArray &part : parts)
+                write(part);
+        });
         const QByteArray file = device.data();
         if (test.fileSize) {
             EXPECT_EQ(file.size(), test.fileSize) << test.contentSize;
@@ -125,5 +128,16 @@ TEST(CompoundFile, ADeviceThatRefusesBytesIsAnError)
 {
     QBuffer device;
     device.open(QIODevice::ReadOnly);
-    EXPECT_THROW(writeCompoundFile(device, {QByteArray(100, 'x')}), Error);
+    EXPECT_THROW(writeCompoundFile(device, 100, [](const StreamWriter &write) { write(QByteArray(100, 'x')); }), Error);
+}
+
+TEST(CompoundFile, AContentOfAnotherSizeThanAnnouncedIsAnError)
+{
+    for (qsizetype size : {99, 101}) {
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        EXPECT_THROW(writeCompoundFile(device, 100, [&](const StreamWriter &write) { write(QByteArray(size, 'x')); }),
+                     Error)
+            << size;
+    }
 }

@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 
 using namespace zolen;
@@ -86,6 +87,16 @@ ParsedSheet parse(const QByteArray &stream)
     return sheet;
 }
 
+// The substream of the sheet as the writer lays it out and writes it.
+QByteArray streamOf(const WorkbookSheet &sheet, SharedStringTable &strings)
+{
+    const SheetLayout layout = layOutSheet(sheet, strings);
+    RecordStream stream;
+    writeSheetStream(sheet, layout, strings, true, stream);
+    EXPECT_EQ(stream.size(), layout.size);
+    return stream.bytes();
+}
+
 QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, SharedStringTable &strings,
                      CellStyle style = {})
 {
@@ -93,7 +104,7 @@ QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, Sh
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
     for (const auto &[column, row, text] : cells)
         setCellRecord(sheet, column, row, CellRecord{text, style});
-    return writeSheetStream(sheet, strings, true);
+    return streamOf(sheet, strings);
 }
 
 } // namespace
@@ -141,6 +152,36 @@ TEST(SheetStream, MinusZeroIsStoredAsZero)
         EXPECT_TRUE(cell.number);
         EXPECT_FALSE(std::signbit(cell.value)) << position.second;
     }
+}
+
+// Number cells are written as held, without a trip through their text; what BIFF8 numbers
+// cannot carry goes as the text the cell shows.
+TEST(SheetStream, NumberCellsAreWrittenAsTheirValues)
+{
+    ScopedLocale locale(QStringLiteral("fr_FR"));
+    Workbook book;
+    WorkbookSheet &cells = appendSheet(book, QStringLiteral("S"));
+    CellStyle asText;
+    asText.textFormat = true;
+    const double values[] = {0.1 + 0.2, 2.5, -536870913.0, 1e300, -0.0};
+    for (int column = 0; column < 5; ++column)
+        setCellNumber(cells, column, 0, values[column], CellStyle());
+    setCellNumber(cells, 5, 0, std::numeric_limits<double>::infinity(), CellStyle());
+    setCellNumber(cells, 6, 0, 5e-320, CellStyle());
+    setCellNumber(cells, 7, 0, 7.5, asText);
+    SharedStringTable strings;
+    const ParsedSheet sheet = parse(streamOf(cells, strings));
+    ASSERT_EQ(sheet.cells.size(), 8u);
+    for (int column = 0; column < 5; ++column) {
+        const StoredCell &cell = sheet.cells.at({0, column});
+        EXPECT_TRUE(cell.number) << column;
+        EXPECT_EQ(cell.value, values[column]) << column;
+    }
+    EXPECT_FALSE(std::signbit(sheet.cells.at({0, 4}).value)); // never -0
+    for (int column = 5; column < 8; ++column)
+        EXPECT_FALSE(sheet.cells.at({0, column}).number) << column;
+    EXPECT_EQ(strings.uniqueCount(), 3u); // "INF", the subnormal's text and "7,5"
+    EXPECT_EQ(sheet.cells.at({0, 7}).format, cellFormatIndex(asText));
 }
 
 TEST(SheetStream, ACellFormattedAsTextStaysText)

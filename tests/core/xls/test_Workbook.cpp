@@ -3,6 +3,7 @@
 #include "text/TextHelpers.h"
 
 #include <functional>
+#include <limits>
 #include "TestSupport.h"
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(Workbook, CellsKeepTextAndStyleAndEmptyCellsGiveTheDefaultRecord)
     EXPECT_EQ(sheet.cellCount(), 4);
     QStringList row3;
     for (const SheetCell &cell : sheet.row(3))
-        row3 << QString::number(cell.column) + QLatin1Char('=') + sheet.text(cell).toString();
+        row3 << QString::number(cell.column()) + QLatin1Char('=') + sheet.text(cell).toString();
     EXPECT_EQ(row3, QStringList({QStringLiteral("1=B"), QStringLiteral("3=c"), QStringLiteral("5=titre")}));
 
     clearSheet(sheet);
@@ -105,4 +106,76 @@ TEST(Workbook, ChangesInsideAnUpdateAreAnnouncedOnceAtItsEnd)
     beginBookUpdate(book);
     endBookUpdate(book);
     EXPECT_EQ(announced, 2);
+}
+
+TEST(Workbook, NumberCellsShowTheirGeneralTextAndTellWhatIsSavedAsANumber)
+{
+    const testSupport::ScopedLocale french(QStringLiteral("fr_FR"));
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
+    CellStyle textFormat;
+    textFormat.textFormat = true;
+    setCellNumber(sheet, 0, 0, 4.5, CellStyle());
+    setCellNumber(sheet, 1, 0, 0.1 + 0.2, CellStyle());   // held as given, shown with 15 digits
+    setCellRecord(sheet, 2, 0, text(QStringLiteral("0001")));
+    setCellRecord(sheet, 3, 0, text(QStringLiteral("12,5")));
+    setCellRecord(sheet, 4, 0, text(QStringLiteral("12.5")));   // not a number under a comma locale
+    setCellRecord(sheet, 5, 0, CellRecord{QStringLiteral("7"), textFormat});
+    setCellNumber(sheet, 6, 0, 7, textFormat);
+    setCellNumber(sheet, 7, 0, std::numeric_limits<double>::infinity(), CellStyle());
+    setCellRecord(sheet, 8, 0, text(QStringLiteral("CAFE")));
+    struct Expected {
+        const char *shown;
+        bool number;
+    };
+    const Expected expected[] = {{"4,5", true},  {"0,3", true},   {"0001", true},
+                                 {"12,5", true}, {"12.5", false}, {"7", false},
+                                 {"7", false},   {"INF", false},  {"CAFE", false}};
+    for (int column = 0; column < 9; ++column) {
+        const ShownCell shown = shownCellAt(sheet, column, 0);
+        EXPECT_EQ(shown.text, QString::fromUtf8(expected[column].shown)) << column;
+        EXPECT_EQ(shown.isNumber, expected[column].number) << column;
+        EXPECT_EQ(cellRecordAt(sheet, column, 0).text, shown.text) << column;
+    }
+    EXPECT_EQ(shownCellAt(sheet, 6, 0).style, textFormat);
+    EXPECT_EQ(sheet.find(1, 0)->number(), 0.1 + 0.2);
+    const ShownCell empty = shownCellAt(sheet, 9, 0);
+    EXPECT_TRUE(empty.text.isEmpty());
+    EXPECT_FALSE(empty.isNumber);
+
+    // A number over a text and a text over a number replace the cell.
+    setCellNumber(sheet, 8, 0, -2, CellStyle());
+    setCellRecord(sheet, 0, 0, text(QStringLiteral("x")));
+    EXPECT_EQ(shownCellAt(sheet, 8, 0).text, QStringLiteral("-2"));
+    EXPECT_FALSE(shownCellAt(sheet, 0, 0).isNumber);
+    EXPECT_EQ(sheet.cellCount(), 9);
+    EXPECT_FALSE(testSupport::errorMessageOf([&] { setCellNumber(sheet, -1, 0, 1, CellStyle()); }).isEmpty());
+}
+
+// Rows share one store: rows filled in turns, past their reserved room and out of order,
+// keep every cell in column order.
+TEST(Workbook, RowsFilledInTurnsKeepTheirCellsInOrder)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
+    reserveCells(sheet, 3, 4);
+    const int columnsPerRow = 40;
+    for (int k = 0; k < columnsPerRow; ++k) {
+        const int column = (k * 17) % columnsPerRow;  // every column once, in a scrambled order
+        for (int row = 0; row < 6; ++row)
+            setCellNumber(sheet, column, row, row * 1000 + column, CellStyle());
+    }
+    setCellRecord(sheet, 5, 2, text(QStringLiteral("over")));
+    EXPECT_EQ(sheet.cellCount(), 6 * columnsPerRow);
+    for (int row = 0; row < 6; ++row) {
+        const SheetRow cells = sheet.row(row);
+        ASSERT_EQ(int(cells.size()), columnsPerRow) << row;
+        for (int column = 0; column < columnsPerRow; ++column) {
+            EXPECT_EQ(cells[column].column(), column);
+            if (row == 2 && column == 5)
+                EXPECT_EQ(sheet.text(cells[column]), QStringLiteral("over"));
+            else
+                EXPECT_EQ(cells[column].number(), row * 1000 + column) << row << "," << column;
+        }
+    }
 }

@@ -122,4 +122,10 @@ TEST_F(XlsReader, AWorkbookAnotherProgramWroteReadsAsTheSpreadsheetShowsIt)
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(cellRecordAt(sheet, column, row).text, expected[row][column]) << column << "," << row;
     EXPECT_EQ(sheet.cellCount(), 10);
+    // Numbers are loaded as number cells, dates as texts.
+    EXPECT_TRUE(sheet.find(1, 1)->holdsNumber());
+    EXPECT_EQ(sheet.find(1, 2)->number(), -1250.75);
+    EXPECT_TRUE(shownCellAt(sheet, 2, 1).isNumber);
+    EXPECT_FALSE(shownCellAt(sheet, 3, 1).isNumber);
+    EXPECT_FALSE(shownCellAt(sheet, 0, 1).isNumber);
 }
