@@ -38,15 +38,15 @@ QVariant WorkbookTableModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return sheet.text(*cell).toString();
+        return sheet.shownText(*cell);
     case Qt::TextAlignmentRole: {
         // Numbers right, as a spreadsheet program shows them; by the same rule as the saved file.
         double value = 0;
-        const bool number = !cell->style.textFormat && tryLocaleTextToFloat(sheet.text(*cell).toString(), value);
+        const bool number = sheet.savedNumber(*cell, value);
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     default: {
-        if (!cell->style.bold)
+        if (!cell->style().bold)
             return {};
         QFont font;
         font.setBold(true);
