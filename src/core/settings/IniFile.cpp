@@ -251,8 +251,10 @@ void writeValue(const QString &file, const QString &section, const QString &key,
             if (!trimmedView(QByteArrayView(bytes).sliced(lines[i].start, lines[i].end - lines[i].start)).isEmpty())
                 after = i;
         const IniLine &line = lines[after];
-        if (line.next == line.end) // the file's last line, without terminator
-            bytes.insert(line.end, lineBreak + keyLine);
+        // The file's last line without a line feed (a lone CR ends no line): the key
+        // would run on into it.
+        if (line.next == bytes.size() && !bytes.endsWith('\n'))
+            bytes.insert(line.next, lineBreak + keyLine);
         else
             bytes.insert(line.next, keyLine + lineBreak);
     } else {

@@ -138,6 +138,14 @@ TEST_F(IniFileTest, AppendsToFilesWithoutFinalLineBreak)
     EXPECT_EQ(readFile(file), QByteArray("[S]\nk=1\nn=2"));
     writeIniText(file, "T", "m", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac"); // UTF-8 of "été €"
     EXPECT_EQ(readFile(file), QByteArray("[S]\nk=1\nn=2\n[T]\nm=\xe9t\xe9 \x80\n"));
+
+    // A last line that ends in a lone CR, which ends no line (found by fuzzing: the new key
+    // ran on into the value before it).
+    writeFile(file, "[S]\r\nk=1\r");
+    writeIniText(file, "S", "n", "2");
+    EXPECT_EQ(readFile(file), QByteArray("[S]\r\nk=1\r\r\nn=2"));
+    EXPECT_EQ(readIniText(file, "S", "k", "<none>"), "1");
+    EXPECT_EQ(readIniText(file, "S", "n", "<none>"), "2");
 }
 
 TEST_F(IniFileTest, CreatesAMissingFileButNoFolder)
