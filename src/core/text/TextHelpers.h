@@ -40,7 +40,15 @@ bool isAllDigits(const QString &text);
 // The text without the characters of code 32 or below (blanks, control characters) at
 // both ends; unlike QString::trimmed, other Unicode spaces stay.
 QString trimControls(const QString &text);
-QStringView trimControls(QStringView text);
+inline QStringView trimControls(QStringView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] <= QLatin1Char(' '))
+        ++from;
+    while (to > from && text[to - 1] <= QLatin1Char(' '))
+        --to;
+    return text.sliced(from, to - from);
+}
 
 // Fills %s and %d with the arguments in order and turns %% into %. Any other % sequence,
 // and a sequence without an argument left, stays as written. Formats may come from the
