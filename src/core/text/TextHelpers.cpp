@@ -27,12 +27,12 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The regional decimal separator. Asking the system locale is slow and the report
-// tables ask once per figure, so the answer is kept while the default locale stays.
+// The regional decimal separator. Asking the system locale is slow, so the answer is kept
+// while the default locale stays; kept per thread, as the workbook is saved on two.
 const QString &regionalDecimalPoint()
 {
-    static QLocale asked = QLocale::c();
-    static QString point = asked.decimalPoint();
+    thread_local QLocale asked = QLocale::c();
+    thread_local QString point = asked.decimalPoint();
     const QLocale current;
     if (!(current == asked)) {
         asked = current;
@@ -318,6 +318,11 @@ bool isPlainAmount(QStringView text)
 bool tryLocaleTextToFloat(const QString &text, double &value)
 {
     return parseDecimal(text, regionalDecimalPoint(), value);
+}
+
+bool tryLocaleTextToFloat(QStringView text, QStringView decimalPoint, double &value)
+{
+    return parseDecimal(text, decimalPoint, value);
 }
 
 double pointTextToFloat(const QString &text)

@@ -61,6 +61,9 @@ QString floatToPointText(int decimals, double value);
 // Blanks around, a sign, the regional decimal separator and an exponent; no thousands
 // separator. False (value untouched) when the text is not such a number.
 bool tryLocaleTextToFloat(const QString &text, double &value);
+// The same with the regional separator taken once by the caller (QLocale().decimalPoint()),
+// for whoever reads many texts.
+bool tryLocaleTextToFloat(QStringView text, QStringView decimalPoint, double &value);
 // Points read as the decimal separator; raises Error when the text is not a number.
 double pointTextToFloat(const QString &text);
 // Register amounts: commas dropped (1,234.50 is 1234.5; 12,50 is 1250), then pointTextToFloat.

@@ -17,6 +17,7 @@
 // - isNumber of shownCellAt tells exactly that: the cell is saved (and shown) as a number.
 // - Loaded through FreeXL, numbers become number cells; dates, times and texts text cells.
 #include "text/Error.h"
+#include "text/TextHelpers.h"
 
 #include <QObject>
 #include <cstring>
@@ -121,14 +122,16 @@ public:
     // The text a cell of this sheet shows: a number in the general format, a text as it stands.
     QString shownText(const SheetCell &cell) const;
     // The number the saved file holds for a cell of this sheet; false when it holds a text.
-    // (Inline: the writer asks it twice for every cell.)
-    bool savedNumber(const SheetCell &cell, double &value) const
+    bool savedNumber(const SheetCell &cell, double &value) const;
+    // The same with the regional decimal separator taken once by the caller (the writer
+    // asks for every cell, twice, on two threads: inline).
+    bool savedNumber(const SheetCell &cell, QStringView decimalPoint, double &value) const
     {
         if (cell.style().textFormat)
             return false;
         if (cell.holdsNumber())
             value = cell.number();
-        else if (!textReadsAsNumber(cell, value))
+        else if (!tryLocaleTextToFloat(text(cell), decimalPoint, value))
             return false;
         // Neither infinite, nor subnormal, nor NaN; and never -0.
         const double magnitude = value < 0 ? -value : value;
@@ -161,7 +164,6 @@ private:
     // Cells mostly come row by row, left to right, into the room reserved: that case inline.
     void store(int row, const SheetCell &cell);
     void storeAnywhere(int row, const SheetCell &cell);
-    bool textReadsAsNumber(const SheetCell &cell, double &value) const;
     // A row's cells lie together in the sheet's cell store, with room for more.
     struct RowPlace {
         quint32 start = 0;
