@@ -138,8 +138,10 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
     }
     SharedStringTable strings;
     std::vector<SheetLayout> layouts(size_t(sheetCountOf(book)));
+    std::vector<qsizetype> pieceSizes;
     for (size_t k = 0; k < pieces.size(); ++k) {
         const PieceLayout &piece = found[k];
+        pieceSizes.push_back(piece.used.size);
         const WorkbookSheet &sheet = sheetOf(pieces[k]);
         refuseOverflow(sheet, piece);
         SheetLayout &layout = layouts[size_t(pieces[k].sheet)];
@@ -176,6 +178,7 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         };
         std::vector<QByteArray> written(pieces.size());
         std::vector<char> ready(pieces.size(), 0);
+        std::vector<QByteArray> spare;  // buffers handed on, for the next pieces
         std::mutex lock;
         std::condition_variable changed;
         size_t handedOn = 0;  // pieces in the file
@@ -184,16 +187,22 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         HelperThread helper([&] {
             try {
                 for (size_t k = 1; k < pieces.size(); k += 2) {
+                    QByteArray room;
                     {
                         std::unique_lock<std::mutex> guard(lock);
                         changed.wait(guard, [&] { return stopping || k < handedOn + 4; });
                         if (stopping)
                             return;
+                        if (!spare.empty()) {
+                            room = std::move(spare.back());
+                            spare.pop_back();
+                        }
                     }
-                    RecordStream stream;
+                    room.reserve(pieceSizes[k]);
+                    RecordStream stream(std::move(room));
                     writeTo(k, stream);
                     std::lock_guard<std::mutex> guard(lock);
-                    written[k] = stream.bytes();
+                    written[k] = stream.takeBytes();
                     ready[k] = 1;
                     changed.notify_all();
                 }
@@ -206,11 +215,11 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         try {
             RecordStream stream(1 << 18, write);
             for (size_t k = 0; k < pieces.size(); ++k) {
+                QByteArray bytes;
                 if (k % 2 == 0) {
                     writeTo(k, stream);
                 } else {
                     stream.finish();
-                    QByteArray bytes;
                     {
                         std::unique_lock<std::mutex> guard(lock);
                         changed.wait(guard, [&] { return ready[k] || helperFailure; });
@@ -221,6 +230,8 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
                     write(bytes);
                 }
                 std::lock_guard<std::mutex> guard(lock);
+                if (!bytes.isNull())
+                    spare.push_back(std::move(bytes));
                 handedOn = k + 1;
                 changed.notify_all();
             }
