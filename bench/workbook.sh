@@ -35,11 +35,12 @@ for round in $(seq $rounds); do
     set -- $(measure "$build/zolen-cli" --home "$work" --model 4 workbook --output "$work/month.xls")
     ours=$1 ours_cpu=$2 peak=$3
     set -- $(cd "$month" && measure mawk -F'","' "$sum" *)
-    mawk_time=$1
+    mawk_time=$1 mawk_cpu=$2
     set -- $(cd "$month" && measure gawk -F'","' "$sum" *)
-    gawk_time=$1
-    echo "$ours $ours_cpu $peak $mawk_time $gawk_time" >> "$work/runs.txt"
-    echo "round $round: zolen-cli $ours s ($ours_cpu s processor, $((peak / 1024)) MB), mawk $mawk_time s, gawk $gawk_time s"
+    gawk_time=$1 gawk_cpu=$2
+    echo "$ours $ours_cpu $peak $mawk_time $gawk_time $mawk_cpu $gawk_cpu" >> "$work/runs.txt"
+    echo "round $round: zolen-cli $ours s ($ours_cpu s processor, $((peak / 1024)) MB)," \
+         "mawk $mawk_time s ($mawk_cpu s), gawk $gawk_time s ($gawk_cpu s)"
 done
 
 # The median of a column of runs.txt.
@@ -47,12 +48,14 @@ median() {
     cut -d' ' -f"$1" "$work/runs.txt" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 ours=$(median 1); ours_cpu=$(median 2); peak=$(median 3); mawk_time=$(median 4); gawk_time=$(median 5)
+mawk_cpu=$(median 6); gawk_cpu=$(median 7)
 peak_max=$(cut -d' ' -f3 "$work/runs.txt" | sort -n | tail -1)
 echo "medians of $rounds rounds:"
+ratio() { echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
 echo "  zolen-cli workbook: $ours s ($ours_cpu s processor)"
-echo "  mawk per-file-key sum: $mawk_time s"
-echo "  gawk per-file-key sum: $gawk_time s"
-echo "  ours / mawk: $(echo "$ours $mawk_time" | awk '{ printf "%.2f", $1 / $2 }') (goal <= 0.25)"
-echo "  ours / gawk: $(echo "$ours $gawk_time" | awk '{ printf "%.2f", $1 / $2 }')"
+echo "  mawk per-file-key sum: $mawk_time s ($mawk_cpu s processor)"
+echo "  gawk per-file-key sum: $gawk_time s ($gawk_cpu s processor)"
+echo "  ours / mawk: $(ratio "$ours" "$mawk_time") (goal <= 0.25; processor time $(ratio "$ours_cpu" "$mawk_cpu"))"
+echo "  ours / gawk: $(ratio "$ours" "$gawk_time") (processor time $(ratio "$ours_cpu" "$gawk_cpu"))"
 echo "  peak memory: $((peak / 1024)) MB, at most $((peak_max / 1024)) MB (goal < 75 MB)"
 echo "workbook: $(du -h "$work/month.xls" | cut -f1)"

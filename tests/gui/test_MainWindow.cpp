@@ -319,8 +319,9 @@ TEST_F(MainWindowTest, DemonstrationFolderChangesExactlyWhatItShould)
             EXPECT_EQ(notice->isVisible(), c.demonstration) << c.folder;
             EXPECT_EQ(notice->text(), demoNoticeText());
             EXPECT_TRUE(notice->text().startsWith("Demo")) << notice->text().toStdString(); // Dutch
-            if (c.demonstration) // along the bottom edge, below the tabs
+            if (c.demonstration) { // along the bottom edge, below the tabs
                 EXPECT_GE(notice->y(), window.tabs()->y() + window.tabs()->height());
+            }
 
             // Ctrl+Shift+double-click opens the generator window, over the main window.
             bool generatorOpened = false;

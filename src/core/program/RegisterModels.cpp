@@ -72,32 +72,41 @@ void saveCurrentModel()
     writeSettingInt(currentModelKey, currentModel);
 }
 
-// The separator's first character is found by the fast single-character search:
-// the general substring search costs more than the splitting itself on report files.
 namespace {
-qsizetype findSeparator(QStringView line, QStringView separator, qsizetype from)
+
+// The next separator ("," or the three characters "," in quotes) at or after from, -1 when
+// none. A plain scan: every line of a month passes here, the library's search costs more
+// than the splitting itself.
+qsizetype findSeparator(QStringView line, bool quoted, qsizetype from)
 {
-    for (qsizetype at = line.indexOf(separator.front(), from); at >= 0;
-         at = line.indexOf(separator.front(), at + 1)) {
-        if (line.sliced(at).startsWith(separator))
-            return at;
+    const char16_t *text = line.utf16();
+    const qsizetype size = line.size();
+    if (!quoted) {
+        for (qsizetype at = from; at < size; ++at)
+            if (text[at] == u',')
+                return at;
+        return -1;
     }
+    for (qsizetype at = from; at + 2 < size; ++at)
+        if (text[at] == u'"' && text[at + 1] == u',' && text[at + 2] == u'"')
+            return at;
     return -1;
 }
+
 } // namespace
 
 void splitCsvFields(QStringView line, int model, QStringView *fields, int count)
 {
     const bool quoted = modelFamily(model) == ModelFamily::CsvFiles;
-    const QStringView separator = quoted ? QStringView(u"\",\"") : QStringView(u",");
+    const qsizetype separatorSize = quoted ? 3 : 1;
     const QChar quote = QLatin1Char('"');
     qsizetype start = 0;
     for (int n = 0; n < count; ++n) {
         QStringView field;
         if (start <= line.size()) {
-            const qsizetype at = findSeparator(line, separator, start);
+            const qsizetype at = findSeparator(line, quoted, start);
             field = line.mid(start, at < 0 ? line.size() - start : at - start);
-            start = at < 0 ? line.size() + 1 : at + separator.size();
+            start = at < 0 ? line.size() + 1 : at + separatorSize;
         }
         field = trimControls(field);
         if (quoted) {

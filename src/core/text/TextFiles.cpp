@@ -46,8 +46,23 @@ void ansiToText(QByteArrayView bytes, QString &text)
     const std::array<char16_t, 256> &characters = ansiCharacters();
     text.resize(bytes.size());
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes)
-        *out++ = characters[static_cast<unsigned char>(byte)];
+    const unsigned char *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    // Report files are mostly ASCII, whose bytes are their own characters: eight at a time.
+    for (; i + 8 <= size; i += 8) {
+        quint64 block;
+        std::memcpy(&block, in + i, sizeof block);
+        if (block & 0x8080808080808080ull) {
+            for (qsizetype k = i; k < i + 8; ++k)
+                out[k] = characters[in[k]];
+        } else {
+            for (qsizetype k = i; k < i + 8; ++k)
+                out[k] = in[k];
+        }
+    }
+    for (; i < size; ++i)
+        out[i] = characters[in[i]];
 }
 
 // Split on the bytes and decoded line by line: report files are read whole at every

@@ -19,17 +19,20 @@ QString twoDigits(int n)
     return padLeft(QString::number(n), QLatin1Char('0'), 2);
 }
 
+// Exact doubles: a mantissa of up to 15 digits divided by one is correctly rounded.
+constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// The regional decimal separator. Asking the system locale is slow and the report
-// tables ask once per figure, so the answer is kept while the default locale stays.
+// The regional decimal separator. Asking the system locale is slow, so the answer is kept
+// while the default locale stays; kept per thread, as the workbook is saved on two.
 const QString &regionalDecimalPoint()
 {
-    static QLocale asked = QLocale::c();
-    static QString point = asked.decimalPoint();
+    thread_local QLocale asked = QLocale::c();
+    thread_local QString point = asked.decimalPoint();
     const QLocale current;
     if (!(current == asked)) {
         asked = current;
@@ -164,16 +167,6 @@ QString trimControls(const QString &text)
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
-QStringView trimControls(QStringView text)
-{
-    qsizetype from = 0, to = text.size();
-    while (from < to && text[from] <= QLatin1Char(' '))
-        ++from;
-    while (to > from && text[to - 1] <= QLatin1Char(' '))
-        --to;
-    return text.sliced(from, to - from);
-}
-
 namespace {
 
 // A %d argument: a whole number as digits; anything else as its own text, so the
@@ -285,8 +278,6 @@ bool parseDecimal(QStringView text, QStringView separator, double &value)
     // Up to 15 digits and no exponent: mantissa and power of ten are both exact
     // doubles, so one division gives the correctly rounded value from_chars gives.
     if (!hasExponent && mantissaDigits <= 15) {
-        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const double magnitude = double(mantissa) / powersOfTen[fractionDigits];
         value = negative ? -magnitude : magnitude;
         return true;
@@ -329,6 +320,11 @@ bool tryLocaleTextToFloat(const QString &text, double &value)
     return parseDecimal(text, regionalDecimalPoint(), value);
 }
 
+bool tryLocaleTextToFloat(QStringView text, QStringView decimalPoint, double &value)
+{
+    return parseDecimal(text, decimalPoint, value);
+}
+
 double pointTextToFloat(const QString &text)
 {
     double value = 0;
@@ -342,8 +338,50 @@ double amountTextToFloat(const QString &text)
     return amountTextToFloat(QStringView(text));
 }
 
+namespace {
+
+// The commonest amounts in one pass: blanks, a sign, digits, a point, digits, blanks, the
+// commas anywhere left out, at most 15 digits and no exponent: read as parseDecimal reads
+// them once the commas are gone. False for anything else.
+bool readShortAmount(QStringView text, double &value)
+{
+    const char16_t *at = text.utf16();
+    const char16_t *const end = at + text.size();
+    while (at < end && (*at == u' ' || *at == u','))
+        ++at;
+    bool negative = false;
+    if (at < end && (*at == u'+' || *at == u'-'))
+        negative = *at++ == u'-';
+    quint64 mantissa = 0;
+    int digits = 0, fractionDigits = 0;
+    bool point = false;
+    for (; at < end; ++at) {
+        const char16_t c = *at;
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + (c - u'0');
+            ++digits;
+            fractionDigits += point ? 1 : 0;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else if (c != u',') {
+            break;
+        }
+    }
+    while (at < end && (*at == u' ' || *at == u','))
+        ++at;
+    if (at != end || digits == 0 || digits > 15)
+        return false;
+    const double magnitude = double(mantissa) / powersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 bool readPlainAmount(QStringView text, double &value)
 {
+    if (readShortAmount(text, value))
+        return true;
     // A plain amount reads the same in every locale: its point would become the
     // regional separator only to be read back as the separator.
     if (!isPlainAmount(text))

@@ -40,7 +40,15 @@ bool isAllDigits(const QString &text);
 // The text without the characters of code 32 or below (blanks, control characters) at
 // both ends; unlike QString::trimmed, other Unicode spaces stay.
 QString trimControls(const QString &text);
-QStringView trimControls(QStringView text);
+inline QStringView trimControls(QStringView text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] <= QLatin1Char(' '))
+        ++from;
+    while (to > from && text[to - 1] <= QLatin1Char(' '))
+        --to;
+    return text.sliced(from, to - from);
+}
 
 // Fills %s and %d with the arguments in order and turns %% into %. Any other % sequence,
 // and a sequence without an argument left, stays as written. Formats may come from the
@@ -53,6 +61,9 @@ QString floatToPointText(int decimals, double value);
 // Blanks around, a sign, the regional decimal separator and an exponent; no thousands
 // separator. False (value untouched) when the text is not such a number.
 bool tryLocaleTextToFloat(const QString &text, double &value);
+// The same with the regional separator taken once by the caller (QLocale().decimalPoint()),
+// for whoever reads many texts.
+bool tryLocaleTextToFloat(QStringView text, QStringView decimalPoint, double &value);
 // Points read as the decimal separator; raises Error when the text is not a number.
 double pointTextToFloat(const QString &text);
 // Register amounts: commas dropped (1,234.50 is 1234.5; 12,50 is 1250), then pointTextToFloat.

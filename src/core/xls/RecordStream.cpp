@@ -13,6 +13,19 @@ RecordStream::RecordStream(qsizetype expectedBytes)
     buffer.reserve(expectedBytes);
 }
 
+RecordStream::RecordStream(QByteArray &&room) : buffer(std::move(room))
+{
+    buffer.resize(0);
+}
+
+QByteArray RecordStream::takeBytes()
+{
+    buffer.resize(used);
+    used = 0;
+    room = nullptr;
+    return std::move(buffer);
+}
+
 RecordStream::RecordStream(qsizetype drainSize, Drain drain) : drainSize(drainSize), drain(std::move(drain))
 {
     buffer.reserve(drainSize + maxRecordData + 4);
@@ -47,7 +60,9 @@ void RecordStream::finish()
 
 void RecordStream::makeRoom(qsizetype count)
 {
-    buffer.resize(std::max<qsizetype>(2 * (used + count), 4096));
+    // The room reserved first, then doubling steps.
+    const qsizetype needed = used + count;
+    buffer.resize(needed <= buffer.capacity() ? buffer.capacity() : std::max<qsizetype>(2 * needed, 4096));
     room = buffer.data();
 }
 

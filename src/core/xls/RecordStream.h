@@ -21,6 +21,8 @@ public:
 
     // Keeps every byte (bytes() gives them).
     explicit RecordStream(qsizetype expectedBytes = 0);
+    // Keeps every byte in the buffer given, reusing its room (takeBytes() gives it back).
+    explicit RecordStream(QByteArray &&room);
     // Hands the bytes to drain, in order, once drainSize of them have gathered at the end
     // of a record, and at finish(); size() and the offsets still count every byte.
     RecordStream(qsizetype drainSize, Drain drain);
@@ -56,6 +58,8 @@ public:
     qsizetype size() const { return drained + used; }
     // The bytes of a stream that keeps them.
     QByteArray bytes() const { return buffer.first(used); }
+    // The same without a copy; the stream is empty afterwards.
+    QByteArray takeBytes();
     // Hands on what is left (a draining stream).
     void finish();
 

@@ -26,15 +26,6 @@ struct Cell {
     double number;  // Number
 };
 
-// A1-style name of a cell, for messages.
-QString cellName(int column, int row)
-{
-    QString letters;
-    for (int c = column + 1; c > 0; c = (c - 1) / 26)
-        letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters + QString::number(row + 1);
-}
-
 // The 30-bit RK form when the value fits it exactly: a whole number, or a double whose
 // low 34 bits are zero.
 bool toRk(double value, quint32 &rk)
@@ -117,46 +108,50 @@ template <typename Stream> void writeCells(Stream &stream, quint16 row, const st
     }
 }
 
-// The substream of a sheet, in both passes of the writer: laying out (texts added to the
-// table, the used rows and columns found, the bytes only counted) and writing (the texts
-// looked up, the used rows and columns known for DIMENSIONS).
+// The records of a piece, in both passes of the writer: laying out (bytes only counted,
+// texts gathered, the used rows and columns found, cells BIFF8 cannot hold noted) and
+// writing (texts looked up, the sheet's used rows and columns known for DIMENSIONS).
 template <typename Stream, typename TextIndex>
-void streamSheet(const WorkbookSheet &sheet, SheetLayout &layout, bool active, TextIndex textIndex,
-                 Stream &stream)
+void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const SheetLayout &sheetLayout, bool active,
+                 QStringView decimalPoint, TextIndex textIndex, Stream &stream, PieceLayout &found)
 {
     const qsizetype start = stream.size();
-    writeBof(stream, 0x0010);
+    if (piece.opensSheet) {
+        writeBof(stream, 0x0010);
+        stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns
+        const bool known = sheetLayout.firstRow >= 0;
+        stream.u32(known ? quint32(sheetLayout.firstRow) : 0);
+        stream.u32(known ? quint32(sheetLayout.lastRow + 1) : 0);
+        stream.u16(known ? quint16(sheetLayout.firstColumn) : 0);
+        stream.u16(known ? quint16(sheetLayout.lastColumn + 1) : 0);
+        stream.u16(0);
+        stream.endRecord();
+    }
 
-    stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns
-    const bool known = layout.firstRow >= 0;
-    stream.u32(known ? quint32(layout.firstRow) : 0);
-    stream.u32(known ? quint32(layout.lastRow + 1) : 0);
-    stream.u16(known ? quint16(layout.firstColumn) : 0);
-    stream.u16(known ? quint16(layout.lastColumn + 1) : 0);
-    stream.u16(0);
-    stream.endRecord();
-
-    int firstRow = -1, lastRow = -1, firstColumn = maxXlsColumns, lastColumn = -1;
+    SheetLayout &used = found.used;
     std::vector<Cell> cells;
-    for (int row = 0; row < sheet.rowCount(); ++row) {
+    for (int row = piece.firstRow; row < piece.endRow; ++row) {
         cells.clear();
         for (const SheetCell &source : sheet.row(row)) {
-            if (!source.holdsNumber() && source.text().length == 0)
+            const bool isText = !source.holdsNumber();
+            if (isText && source.text().length == 0)
                 continue; // an empty text is no cell (readers refuse empty strings)
-            if (row >= maxXlsRows)
-                throw Error(fillFormat(translate("La feuille %s a plus de %d lignes: le format .xls ne peut pas l'enregistrer."),
-                                       {sheet.caption(), maxXlsRows}));
-            if (source.column() >= maxXlsColumns)
-                throw Error(tooManyColumnsMessage(sheet.caption()));
-            if (!source.holdsNumber() && source.text().length > quint32(maxXlsTextLength))
-                throw Error(fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
-                                       {cellName(source.column(), row), sheet.caption(), maxXlsTextLength}));
+            const PieceLayout::Overflow overflow = row >= maxXlsRows ? PieceLayout::TooManyRows
+                : source.column() >= maxXlsColumns                 ? PieceLayout::TooManyColumns
+                : isText && source.text().length > quint32(maxXlsTextLength) ? PieceLayout::TextTooLong
+                                                                              : PieceLayout::None;
+            if (overflow != PieceLayout::None) {
+                found.overflow = overflow;
+                found.overflowRow = row;
+                found.overflowColumn = source.column();
+                return;
+            }
             Cell cell{static_cast<quint16>(source.column()), cellFormatIndex(source.style()), Cell::Text, 0, 0.0};
             double value;
-            if (sheet.savedNumber(source, value)) {
+            if (sheet.savedNumber(source, decimalPoint, value)) {
                 cell.kind = toRk(value, cell.rk) ? Cell::Rk : Cell::Number;
                 cell.number = value;
-            } else if (source.holdsNumber()) {
+            } else if (!isText) {
                 cell.rk = textIndex(sheet.shownText(source));
             } else {
                 // Borrowed from the sheet, not copied: the sheet stays unchanged while it is written.
@@ -167,44 +162,74 @@ void streamSheet(const WorkbookSheet &sheet, SheetLayout &layout, bool active, T
         }
         if (cells.empty())
             continue;
-        if (firstRow < 0)
-            firstRow = row;
-        lastRow = row;
-        firstColumn = std::min<int>(firstColumn, cells.front().column);
-        lastColumn = std::max<int>(lastColumn, cells.back().column);
+        if (used.firstRow < 0)
+            used.firstRow = row;
+        used.lastRow = row;
+        used.firstColumn = std::min<int>(used.firstColumn, cells.front().column);
+        used.lastColumn = std::max<int>(used.lastColumn, cells.back().column);
         writeCells(stream, static_cast<quint16>(row), cells);
     }
 
-    stream.beginRecord(recordWindow2); // WINDOW2: gridlines, headers, zeros shown; the active sheet selected
-    stream.u16(active ? 0x06B6 : 0x00B6);
-    stream.u16(0);
-    stream.u16(0);
-    stream.u16(0x40);
-    stream.u16(0);
-    stream.u16(0);
-    stream.u16(0);
-    stream.u32(0);
-    stream.endRecord();
-
-    writeEof(stream);
-    layout = SheetLayout{stream.size() - start, firstRow, lastRow, firstColumn, lastColumn};
+    if (piece.closesSheet) {
+        stream.beginRecord(recordWindow2); // WINDOW2: gridlines, headers, zeros shown; the active sheet selected
+        stream.u16(active ? 0x06B6 : 0x00B6);
+        stream.u16(0);
+        stream.u16(0);
+        stream.u16(0x40);
+        stream.u16(0);
+        stream.u16(0);
+        stream.u16(0);
+        stream.u32(0);
+        stream.endRecord();
+        writeEof(stream);
+    }
+    used.size = stream.size() - start;
 }
 
 } // namespace
 
-SheetLayout layOutSheet(const WorkbookSheet &sheet, SharedStringTable &strings)
+std::vector<SheetPiece> cutIntoPieces(const Workbook &book, qsizetype cellsPerPiece)
 {
-    SheetLayout layout;
-    ByteCount counter;
-    streamSheet(sheet, layout, false, [&](const QString &text) { return strings.add(text); }, counter);
-    return layout;
+    std::vector<SheetPiece> pieces;
+    for (int index = 0; index < sheetCountOf(book); ++index) {
+        const WorkbookSheet &sheet = sheetAt(book, index);
+        SheetPiece piece{index, 0, 0, true, false};
+        qsizetype cells = 0;
+        for (int row = 0; row < sheet.rowCount(); ++row) {
+            cells += qsizetype(sheet.row(row).size());
+            if (cells >= cellsPerPiece && row + 1 < sheet.rowCount()) {
+                piece.endRow = row + 1;
+                pieces.push_back(piece);
+                piece = SheetPiece{index, row + 1, 0, false, false};
+                cells = 0;
+            }
+        }
+        piece.endRow = sheet.rowCount();
+        piece.closesSheet = true;
+        pieces.push_back(piece);
+    }
+    return pieces;
 }
 
-void writeSheetStream(const WorkbookSheet &sheet, const SheetLayout &layout, const SharedStringTable &strings,
-                      bool active, RecordStream &stream)
+PieceLayout layOutPiece(const WorkbookSheet &sheet, const SheetPiece &piece, QStringView decimalPoint)
 {
-    SheetLayout written = layout;
-    streamSheet(sheet, written, active, [&](const QString &text) { return strings.indexOf(text); }, stream);
+    PieceLayout found;
+    ByteCount counter;
+    streamPiece(sheet, piece, SheetLayout(), false, decimalPoint,
+                [&](const QString &text) {
+                    found.texts.push_back(text);
+                    return quint32(0);
+                },
+                counter, found);
+    return found;
+}
+
+void writePiece(const WorkbookSheet &sheet, const SheetPiece &piece, const SheetLayout &sheetLayout,
+                const SharedStringTable &strings, bool active, QStringView decimalPoint, RecordStream &stream)
+{
+    PieceLayout found;
+    streamPiece(sheet, piece, sheetLayout, active, decimalPoint,
+                [&](const QString &text) { return strings.indexOf(text); }, stream, found);
 }
 
 QString tooManyColumnsMessage(const QString &caption)

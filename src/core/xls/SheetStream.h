@@ -1,11 +1,12 @@
 #pragma once
 // One worksheet substream of a BIFF8 file: its cells row by row, numbers as numbers and
-// other texts through the shared string table. A sheet is laid out first (size, used
-// range, texts), then written straight through to the file.
+// other texts through the shared string table. Sheets are laid out first (size, used
+// range, texts), then written straight through to the file, piece by piece.
 #include "SharedStringTable.h"
 #include "Workbook.h"
 
 #include <QByteArray>
+#include <vector>
 
 namespace zolen {
 
@@ -24,13 +25,41 @@ struct SheetLayout {
     int lastColumn = -1;
 };
 
-// Lays a sheet out without keeping its bytes: its texts are added to strings. Raises Error,
-// naming the sheet and cell, for a cell BIFF8 cannot hold.
-SheetLayout layOutSheet(const WorkbookSheet &sheet, SharedStringTable &strings);
-// Writes the substream of a sheet laid out before, its texts being in strings, to the stream.
-// The active sheet is the one shown when the file opens.
-void writeSheetStream(const WorkbookSheet &sheet, const SheetLayout &layout, const SharedStringTable &strings,
-                      bool active, RecordStream &stream);
+// A part of a sheet's substream, so that two threads can share a sheet: its rows from
+// firstRow up to endRow, with the sheet's opening records when it starts the sheet and
+// its closing ones when it ends it.
+struct SheetPiece {
+    int sheet = 0;
+    int firstRow = 0;
+    int endRow = 0;
+    bool opensSheet = true;
+    bool closesSheet = true;
+};
+
+// The pieces of every sheet of the book in the order of the file, about cellsPerPiece
+// cells each (a sheet is one piece at least, a row never shared).
+std::vector<SheetPiece> cutIntoPieces(const Workbook &book, qsizetype cellsPerPiece);
+
+// What laying a piece out finds, touching nothing shared: its bytes, the rows and
+// columns its cells use, the texts of its text cells in order, and the first cell that
+// BIFF8 cannot hold (which ends the layout).
+struct PieceLayout {
+    enum Overflow { None, TooManyRows, TooManyColumns, TextTooLong };
+    SheetLayout used;          // size: the piece's bytes
+    std::vector<QString> texts;  // borrowed from the sheet where they are its texts
+    Overflow overflow = None;
+    int overflowRow = 0;
+    int overflowColumn = 0;
+};
+
+// Any thread may lay pieces out, the sheet unchanged meanwhile; decimalPoint is the
+// regional one, taken once.
+PieceLayout layOutPiece(const WorkbookSheet &sheet, const SheetPiece &piece, QStringView decimalPoint);
+// Writes a laid out piece: sheet is the sheet's layout (for DIMENSIONS), its texts are in
+// strings. The active sheet is the one shown when the file opens. Any thread may write
+// pieces, each to a stream of its own.
+void writePiece(const WorkbookSheet &sheet, const SheetPiece &piece, const SheetLayout &sheetLayout,
+                const SharedStringTable &strings, bool active, QStringView decimalPoint, RecordStream &stream);
 
 // The message for a sheet wider than BIFF8 holds, also given when a sheet grows past what a
 // book can hold at all.

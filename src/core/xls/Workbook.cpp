@@ -2,6 +2,8 @@
 
 #include "text/TextHelpers.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -46,12 +48,9 @@ QString WorkbookSheet::shownText(const SheetCell &cell) const
     return cell.holdsNumber() ? generalFloatText(cell.number()) : text(cell).toString();
 }
 
-bool WorkbookSheet::textReadsAsNumber(const SheetCell &cell, double &value) const
+bool WorkbookSheet::savedNumber(const SheetCell &cell, double &value) const
 {
-    // Borrowed from the sheet, not copied: this runs for every text cell of a saved book.
-    const QStringView stored = text(cell);
-    return tryLocaleTextToFloat(QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), stored.size()),
-                                value);
+    return savedNumber(cell, QLocale().decimalPoint(), value);
 }
 
 const SheetCell *WorkbookSheet::find(int column, int rowIndex) const

@@ -10,17 +10,21 @@
 //   its digits: the report tables put in their sums as the 15-digit figures they show.
 // - A text cell keeps its text and shows it as it stands.
 // - An empty cell (never set, or set to an empty text) shows "" and is no cell in the file.
-// - Saved as a number, exactly as held: a number cell (unless its value is one BIFF8 cannot
-//   carry, infinite or subnormal, or its style is the text format: then its shown text), and a
-//   text cell whose text reads as a number in the regional settings (tryLocaleTextToFloat)
-//   while its style is not the text format. Every other cell is saved as its text.
-// - isNumber of shownCellAt tells exactly that: the cell is saved (and shown) as a number.
+// - Saved as a number, exactly as held (-0 as 0): a number cell, unless its value is one
+//   BIFF8 cannot carry (infinite, NaN, subnormal) or its style is the text format, when its
+//   shown text is saved; and a text cell whose text reads as a number in the regional
+//   settings (tryLocaleTextToFloat) while its style is not the text format. Every other
+//   cell is saved as its text.
+// - shownCellAt(sheet, column, row) gives a cell's shown text, style and isNumber, which
+//   tells exactly that: the cell is saved as a number (what a grid aligns as one).
 // - Loaded through FreeXL, numbers become number cells; dates, times and texts text cells.
+// - One thread at a time changes a book; saving reads it from two threads, unchanged.
 #include "text/Error.h"
+#include "text/TextHelpers.h"
 
 #include <QObject>
-#include <cstring>
 #include <QString>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <span>
@@ -121,14 +125,16 @@ public:
     // The text a cell of this sheet shows: a number in the general format, a text as it stands.
     QString shownText(const SheetCell &cell) const;
     // The number the saved file holds for a cell of this sheet; false when it holds a text.
-    // (Inline: the writer asks it twice for every cell.)
-    bool savedNumber(const SheetCell &cell, double &value) const
+    bool savedNumber(const SheetCell &cell, double &value) const;
+    // The same with the regional decimal separator taken once by the caller (the writer
+    // asks for every cell, twice, on two threads: inline).
+    bool savedNumber(const SheetCell &cell, QStringView decimalPoint, double &value) const
     {
         if (cell.style().textFormat)
             return false;
         if (cell.holdsNumber())
             value = cell.number();
-        else if (!textReadsAsNumber(cell, value))
+        else if (!tryLocaleTextToFloat(text(cell), decimalPoint, value))
             return false;
         // Neither infinite, nor subnormal, nor NaN; and never -0.
         const double magnitude = value < 0 ? -value : value;
@@ -161,7 +167,6 @@ private:
     // Cells mostly come row by row, left to right, into the room reserved: that case inline.
     void store(int row, const SheetCell &cell);
     void storeAnywhere(int row, const SheetCell &cell);
-    bool textReadsAsNumber(const SheetCell &cell, double &value) const;
     // A row's cells lie together in the sheet's cell store, with room for more.
     struct RowPlace {
         quint32 start = 0;

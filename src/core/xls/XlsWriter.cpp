@@ -6,9 +6,16 @@
 #include "WorkbookGlobals.h"
 #include "SheetStream.h"
 
+#include <QLocale>
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace zolen {
 
@@ -36,6 +43,69 @@ void checkSheetNames(const QStringList &captions)
     }
 }
 
+// Pieces of about this many cells: enough of them for the two threads to share the work
+// evenly, few enough that handing them over costs nothing.
+constexpr qsizetype cellsPerPiece = 65536;
+
+// The second thread of a save, joined on every path; finish() raises what it raised.
+class HelperThread {
+public:
+    explicit HelperThread(std::function<void()> work)
+        : thread([this, work = std::move(work)] {
+              try {
+                  work();
+              } catch (...) {
+                  failure = std::current_exception();
+              }
+          })
+    {
+    }
+    ~HelperThread()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    HelperThread(const HelperThread &) = delete;
+    HelperThread &operator=(const HelperThread &) = delete;
+
+    void finish()
+    {
+        thread.join();
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+private:
+    std::exception_ptr failure;
+    std::thread thread;  // last: started once the rest stands
+};
+
+// A1-style name of a cell, for messages.
+QString cellName(int column, int row)
+{
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row + 1);
+}
+
+// Raises the error of the first cell of a piece that BIFF8 cannot hold.
+void refuseOverflow(const WorkbookSheet &sheet, const PieceLayout &piece)
+{
+    switch (piece.overflow) {
+    case PieceLayout::None:
+        return;
+    case PieceLayout::TooManyRows:
+        throw Error(fillFormat(translate("La feuille %s a plus de %d lignes: le format .xls ne peut pas l'enregistrer."),
+                               {sheet.caption(), maxXlsRows}));
+    case PieceLayout::TooManyColumns:
+        throw Error(tooManyColumnsMessage(sheet.caption()));
+    case PieceLayout::TextTooLong:
+        throw Error(fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
+                               {cellName(piece.overflowColumn, piece.overflowRow), sheet.caption(), maxXlsTextLength}));
+    }
+}
+
 } // namespace
 
 void writeWorkbook(const Workbook &book, QIODevice &device)
@@ -47,25 +117,131 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         captions << captionOf(sheetAt(book, i));
     checkSheetNames(captions);
 
-    // Sheets laid out first: their sizes place them behind the globals, which hold the
-    // strings they use. Then each is written through a small buffer straight to the file.
+    // The regional separator, taken here once: the helper thread must not ask for it.
+    const QString decimalPoint = QLocale().decimalPoint();
+    const std::vector<SheetPiece> pieces = cutIntoPieces(book, cellsPerPiece);
+    const auto sheetOf = [&](const SheetPiece &piece) -> const WorkbookSheet & { return sheetAt(book, piece.sheet); };
+
+    // Pieces laid out on both threads; then, in the file's order, their sizes, used
+    // ranges and texts gathered per sheet, and the first cell BIFF8 cannot hold refused.
+    std::vector<PieceLayout> found(pieces.size());
+    {
+        std::atomic<size_t> next = 0;
+        const auto layOut = [&] {
+            for (size_t k = next++; k < pieces.size(); k = next++)
+                found[k] = layOutPiece(sheetOf(pieces[k]), pieces[k], decimalPoint);
+        };
+        HelperThread helper(layOut);
+        layOut();
+        helper.finish();
+    }
     SharedStringTable strings;
-    std::vector<SheetLayout> layouts;
+    std::vector<SheetLayout> layouts(size_t(sheetCountOf(book)));
+    std::vector<qsizetype> pieceSizes;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const PieceLayout &piece = found[k];
+        pieceSizes.push_back(piece.used.size);
+        const WorkbookSheet &sheet = sheetOf(pieces[k]);
+        refuseOverflow(sheet, piece);
+        SheetLayout &layout = layouts[size_t(pieces[k].sheet)];
+        layout.size += piece.used.size;
+        if (piece.used.firstRow >= 0) {
+            if (layout.firstRow < 0)
+                layout.firstRow = piece.used.firstRow;
+            layout.lastRow = piece.used.lastRow;
+            layout.firstColumn = std::min(layout.firstColumn, piece.used.firstColumn);
+            layout.lastColumn = std::max(layout.lastColumn, piece.used.lastColumn);
+        }
+        for (const QString &text : piece.texts)
+            strings.add(text);
+    }
+    found.clear();
+
     std::vector<qsizetype> sheetSizes;
     qint64 contentSize = 0;
-    for (int i = 0; i < sheetCountOf(book); ++i) {
-        layouts.push_back(layOutSheet(sheetAt(book, i), strings));
-        sheetSizes.push_back(layouts.back().size);
-        contentSize += layouts.back().size;
+    for (const SheetLayout &layout : layouts) {
+        sheetSizes.push_back(layout.size);
+        contentSize += layout.size;
     }
     const QByteArray globals = writeGlobals(captions, sheetSizes, strings);
     contentSize += globals.size();
+
+    // Pieces written in turns: this thread writes the even ones straight to the file, the
+    // helper the odd ones into buffers, a few ahead at most, which this thread hands on.
     writeCompoundFile(device, contentSize, [&](const StreamWriter &write) {
         write(globals);
-        RecordStream stream(1 << 18, write);
-        for (int i = 0; i < sheetCountOf(book); ++i)
-            writeSheetStream(sheetAt(book, i), layouts[i], strings, i == 0, stream);
-        stream.finish();
+        const auto writeTo = [&](size_t k, RecordStream &stream) {
+            const SheetPiece &piece = pieces[k];
+            writePiece(sheetOf(piece), piece, layouts[size_t(piece.sheet)], strings, piece.sheet == 0, decimalPoint,
+                       stream);
+        };
+        std::vector<QByteArray> written(pieces.size());
+        std::vector<char> ready(pieces.size(), 0);
+        std::vector<QByteArray> spare;  // buffers handed on, for the next pieces
+        std::mutex lock;
+        std::condition_variable changed;
+        size_t handedOn = 0;  // pieces in the file
+        bool stopping = false;
+        std::exception_ptr helperFailure;
+        HelperThread helper([&] {
+            try {
+                for (size_t k = 1; k < pieces.size(); k += 2) {
+                    QByteArray room;
+                    {
+                        std::unique_lock<std::mutex> guard(lock);
+                        changed.wait(guard, [&] { return stopping || k < handedOn + 4; });
+                        if (stopping)
+                            return;
+                        if (!spare.empty()) {
+                            room = std::move(spare.back());
+                            spare.pop_back();
+                        }
+                    }
+                    room.reserve(pieceSizes[k]);
+                    RecordStream stream(std::move(room));
+                    writeTo(k, stream);
+                    std::lock_guard<std::mutex> guard(lock);
+                    written[k] = stream.takeBytes();
+                    ready[k] = 1;
+                    changed.notify_all();
+                }
+            } catch (...) {
+                std::lock_guard<std::mutex> guard(lock);
+                helperFailure = std::current_exception();
+                changed.notify_all();
+            }
+        });
+        try {
+            RecordStream stream(1 << 18, write);
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                QByteArray bytes;
+                if (k % 2 == 0) {
+                    writeTo(k, stream);
+                } else {
+                    stream.finish();
+                    {
+                        std::unique_lock<std::mutex> guard(lock);
+                        changed.wait(guard, [&] { return ready[k] || helperFailure; });
+                        if (!ready[k])
+                            std::rethrow_exception(helperFailure);
+                        bytes = std::move(written[k]);
+                    }
+                    write(bytes);
+                }
+                std::lock_guard<std::mutex> guard(lock);
+                if (!bytes.isNull())
+                    spare.push_back(std::move(bytes));
+                handedOn = k + 1;
+                changed.notify_all();
+            }
+            stream.finish();
+        } catch (...) {
+            std::lock_guard<std::mutex> guard(lock);
+            stopping = true;
+            changed.notify_all();
+            throw;
+        }
+        helper.finish();
     });
 }
 

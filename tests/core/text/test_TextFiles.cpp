@@ -17,6 +17,24 @@ TEST(TextFiles, Windows1252RoundTripAndUnmappableCharacters)
     EXPECT_EQ(textToAnsi(QString::fromUtf8("a\u0141b")), QByteArray("a?b"));
 }
 
+// Whole files are decoded eight bytes at a time where they are ASCII: every byte value,
+// at every place in a block, decodes as it does alone, into a text whose room is reused.
+TEST(TextFiles, EveryByteDecodesAsItsCharacterWhereverItStands)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    QString reused(1000, QChar(u'x'));
+    for (int offset = 0; offset < 9; ++offset) {
+        const QByteArray bytes = QByteArray(offset, 'a') + all + QByteArray(offset, 'z');
+        ansiToText(bytes, reused);
+        ASSERT_EQ(reused.size(), bytes.size());
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            ASSERT_EQ(reused.at(i), ansiToText(bytes.mid(i, 1)).at(0)) << offset << " " << i;
+    }
+    EXPECT_EQ(ansiToText(QByteArray("\x80")), QString::fromUtf8("€"));
+}
+
 TEST(TextFiles, AtomicSaveReplacesTheTargetWhole)
 {
     QTemporaryDir dir;

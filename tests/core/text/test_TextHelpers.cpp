@@ -340,3 +340,32 @@ TEST(Numbers, RunningSumsAreRoundedAfterEveryAddition)
         EXPECT_FALSE(std::signbit(sum));
     }
 }
+
+// Amounts are read on the reading threads by a quicker road for the common forms; it must
+// read exactly what the regional reader reads once the commas are gone, and refuse the rest.
+TEST(Numbers, PlainAmountsReadAsTheirTextWithoutCommas)
+{
+    const ScopedLocale english(QStringLiteral("en_US"));
+    const char pieces[] = "0123456789012345678901234567890123456789,,.. +-e";
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 300000; ++n) {
+        QString text;
+        const int length = 1 + int(random() % 22);
+        for (int k = 0; k < length; ++k) {
+            // Mostly digits, now and then a comma, point, blank, sign or exponent.
+            text += QLatin1Char(random() % 3 ? pieces[random() % 40] : pieces[random() % (sizeof pieces - 1)]);
+        }
+        QString withoutCommas = text;
+        withoutCommas.remove(QLatin1Char(','));
+        double expected = 0, read = 0;
+        const bool readable = tryLocaleTextToFloat(withoutCommas, expected);
+        ASSERT_EQ(readPlainAmount(text, read), readable) << text.toStdString();
+        if (readable) {
+            ASSERT_EQ(std::bit_cast<quint64>(read), std::bit_cast<quint64>(expected)) << text.toStdString();
+        }
+    }
+    double value = 0;
+    EXPECT_TRUE(readPlainAmount(u" -1,234.50 ", value));
+    EXPECT_EQ(value, -1234.5);
+    EXPECT_FALSE(readPlainAmount(u"12,5\u00a0", value));  // not a plain amount: the regional reader decides
+}

@@ -59,3 +59,18 @@ TEST(RecordStream, OffsetsCountTheBytesHandedOn)
     EXPECT_EQ(drained.size(), before + 8);
     EXPECT_EQ(qFromLittleEndian<quint32>(drained.constData() + before + 4), 0xA1B2C3D4u);
 }
+
+TEST(RecordStream, AStreamOverAGivenBufferHandsItBackWithItsBytes)
+{
+    QByteArray room;
+    room.reserve(1 << 16);
+    const char *const start = room.constData();
+    RecordStream stream(std::move(room));
+    writeRecords(stream, 40);
+    RecordStream kept;
+    writeRecords(kept, 40);
+    QByteArray taken = stream.takeBytes();
+    EXPECT_EQ(taken, kept.bytes());
+    EXPECT_EQ(taken.constData(), start);  // the same room, nothing copied
+    EXPECT_EQ(stream.size(), 0);
+}

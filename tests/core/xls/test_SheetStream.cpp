@@ -87,13 +87,18 @@ ParsedSheet parse(const QByteArray &stream)
     return sheet;
 }
 
-// The substream of the sheet as the writer lays it out and writes it.
+// The substream of the sheet as the writer lays it out and writes it, in one piece.
 QByteArray streamOf(const WorkbookSheet &sheet, SharedStringTable &strings)
 {
-    const SheetLayout layout = layOutSheet(sheet, strings);
+    const SheetPiece whole{0, 0, sheet.rowCount(), true, true};
+    const QString point = QLocale().decimalPoint();
+    const PieceLayout found = layOutPiece(sheet, whole, point);
+    EXPECT_EQ(found.overflow, PieceLayout::None);
+    for (const QString &text : found.texts)
+        strings.add(text);
     RecordStream stream;
-    writeSheetStream(sheet, layout, strings, true, stream);
-    EXPECT_EQ(stream.size(), layout.size);
+    writePiece(sheet, whole, found.used, strings, true, point, stream);
+    EXPECT_EQ(stream.size(), found.used.size);
     return stream.bytes();
 }
 
@@ -235,4 +240,74 @@ TEST(SheetStream, AnEmptySheetHasZeroDimensions)
     const ParsedSheet sheet = parse(sheetWith({}, strings));
     EXPECT_EQ(sheet.dimensions, QByteArray(14, '\0'));
     EXPECT_TRUE(sheet.cells.empty());
+}
+
+// The writer shares a big sheet between two threads in pieces of rows: the pieces' bytes one
+// after the other are the sheet's, their sizes add up and their used ranges make the sheet's.
+TEST(SheetStream, ASheetWrittenInPiecesIsTheSheetWrittenWhole)
+{
+    ScopedLocale locale(QStringLiteral("en_US"));
+    Workbook book;
+    appendSheet(book, QStringLiteral("A"));
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("B"));
+    for (int row = 2; row < 300; ++row) {
+        if (row % 17 == 0)
+            continue;  // rows without cells
+        setCellRecord(sheet, row % 5, row, CellRecord{QStringLiteral("k%1").arg(row % 40), CellStyle()});
+        for (int column = 6; column < 6 + row % 9; ++column)
+            setCellNumber(sheet, column, row, row * 0.5 + column, CellStyle());
+    }
+    const std::vector<SheetPiece> pieces = cutIntoPieces(book, 100);
+    ASSERT_GT(pieces.size(), 10u);
+    EXPECT_EQ(pieces.front().sheet, 0);  // the empty sheet is one piece
+    EXPECT_TRUE(pieces.front().opensSheet && pieces.front().closesSheet);
+
+    SharedStringTable wholeStrings;
+    const QByteArray whole = streamOf(sheet, wholeStrings);
+    const QString point = QLocale().decimalPoint();
+    SheetLayout merged;
+    SharedStringTable strings;
+    std::vector<PieceLayout> found;
+    for (const SheetPiece &piece : pieces) {
+        if (piece.sheet != 1)
+            continue;
+        found.push_back(layOutPiece(sheet, piece, point));
+        const SheetLayout &used = found.back().used;
+        merged.size += used.size;
+        if (used.firstRow >= 0) {
+            if (merged.firstRow < 0)
+                merged.firstRow = used.firstRow;
+            merged.lastRow = used.lastRow;
+            merged.firstColumn = std::min(merged.firstColumn, used.firstColumn);
+            merged.lastColumn = std::max(merged.lastColumn, used.lastColumn);
+        }
+        for (const QString &text : found.back().texts)
+            strings.add(text);
+    }
+    EXPECT_EQ(merged.size, whole.size());
+    EXPECT_EQ(QList<int>({merged.firstRow, merged.lastRow, merged.firstColumn, merged.lastColumn}),
+              QList<int>({2, 299, 0, 13}));
+    EXPECT_EQ(strings.totalCount(), wholeStrings.totalCount());
+    QByteArray joined;
+    for (const SheetPiece &piece : pieces) {
+        if (piece.sheet != 1)
+            continue;
+        RecordStream stream;
+        writePiece(sheet, piece, merged, strings, true, point, stream);
+        joined += stream.bytes();
+    }
+    EXPECT_TRUE(joined == whole);
+}
+
+TEST(SheetStream, ACellBiff8CannotHoldEndsTheLayoutAndIsNamed)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
+    setCellRecord(sheet, 1, 2, CellRecord{QStringLiteral("ok"), CellStyle()});
+    setCellRecord(sheet, 3, 4, CellRecord{QString(maxXlsTextLength + 1, QChar(u'x')), CellStyle()});
+    setCellRecord(sheet, maxXlsColumns, 5, CellRecord{QStringLiteral("far"), CellStyle()});
+    const PieceLayout found = layOutPiece(sheet, SheetPiece{0, 0, sheet.rowCount(), true, true}, u".");
+    EXPECT_EQ(found.overflow, PieceLayout::TextTooLong);
+    EXPECT_EQ(found.overflowRow, 4);
+    EXPECT_EQ(found.overflowColumn, 3);
 }
