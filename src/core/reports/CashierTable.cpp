@@ -79,6 +79,7 @@ void CashierTable::writeSheet(Workbook &book, const QString &caption, int first,
             }
         }
     }
+    cells.freezeHeader(blocks[0].header);
     cells.putCaption();
 }
 

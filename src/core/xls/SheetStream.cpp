@@ -17,6 +17,8 @@ constexpr quint16 recordRk = 0x027E;
 constexpr quint16 recordMulRk = 0x00BD;
 constexpr quint16 recordLabelSst = 0x00FD;
 constexpr quint16 recordWindow2 = 0x023E;
+constexpr quint16 recordColInfo = 0x007D;
+constexpr quint16 recordPane = 0x0041;
 
 struct Cell {
     quint16 column;
@@ -115,12 +117,72 @@ void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cell
     }
 }
 
+// Columns as wide as their longest text, capped, plus a character of margin; in 1/256 of
+// the width of a digit, as the file counts them. An empty column keeps the default width.
+std::vector<quint16> columnWidths(const WorkbookSheet &sheet)
+{
+    std::vector<int> characters = fittedColumnCharacters(sheet);
+    characters.resize(std::min<size_t>(characters.size(), maxXlsColumns));
+    std::vector<quint16> widths;
+    for (int count : characters)
+        widths.push_back(static_cast<quint16>(count > 0 ? (count + 1) * 256 : 0));
+    return widths;
+}
+
+void writeColumnWidths(RecordStream &stream, const WorkbookSheet &sheet)
+{
+    const std::vector<quint16> widths = columnWidths(sheet);
+    for (size_t first = 0; first < widths.size();) {
+        size_t last = first;
+        while (last + 1 < widths.size() && widths[last + 1] == widths[first])
+            ++last;
+        if (widths[first] > 0) {
+            stream.beginRecord(recordColInfo); // COLINFO: a run of equal columns, their width, default format, width set
+            stream.u16(static_cast<quint16>(first));
+            stream.u16(static_cast<quint16>(last));
+            stream.u16(widths[first]);
+            stream.u16(cellFormatIndex(CellStyle{}));
+            stream.u16(0x0002);
+            stream.u16(0);
+            stream.endRecord();
+        }
+        first = last + 1;
+    }
+}
+
+// The frozen rows and columns that fit the file; 0 when nothing is frozen.
+quint16 frozenColumnsOf(const WorkbookSheet &sheet) { return static_cast<quint16>(std::min(sheet.frozenColumns(), maxXlsColumns - 1)); }
+quint16 frozenRowsOf(const WorkbookSheet &sheet) { return static_cast<quint16>(std::min(sheet.frozenRows(), maxXlsRows - 1)); }
+
+// WINDOW2 flags for frozen panes without a split bar.
+quint16 frozenPaneFlags(const WorkbookSheet &sheet)
+{
+    return frozenColumnsOf(sheet) > 0 || frozenRowsOf(sheet) > 0 ? 0x0108 : 0;
+}
+
+void writePane(RecordStream &stream, const WorkbookSheet &sheet)
+{
+    const quint16 columns = frozenColumnsOf(sheet);
+    const quint16 rows = frozenRowsOf(sheet);
+    if (columns == 0 && rows == 0)
+        return;
+    stream.beginRecord(recordPane); // PANE: frozen columns and rows, first row and column below and right, active pane
+    stream.u16(columns);
+    stream.u16(rows);
+    stream.u16(rows);
+    stream.u16(columns);
+    stream.u8(columns > 0 && rows > 0 ? 0 : rows > 0 ? 2 : 1);
+    stream.u8(0);
+    stream.endRecord();
+}
+
 } // namespace
 
 QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strings, bool active)
 {
     RecordStream stream(sheet.cellCount() * 12 + 256);
     writeBof(stream, 0x0010);
+    writeColumnWidths(stream, sheet);
 
     stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns (filled in below)
     const qsizetype dimensions = stream.size();
@@ -173,7 +235,7 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
     }
 
     stream.beginRecord(recordWindow2); // WINDOW2: gridlines, headers, zeros shown; the active sheet selected
-    stream.u16(active ? 0x06B6 : 0x00B6);
+    stream.u16((active ? 0x06B6 : 0x00B6) | frozenPaneFlags(sheet));
     stream.u16(0);
     stream.u16(0);
     stream.u16(0x40);
@@ -182,6 +244,7 @@ QByteArray writeSheetStream(const WorkbookSheet &sheet, SharedStringTable &strin
     stream.u16(0);
     stream.u32(0);
     stream.endRecord();
+    writePane(stream, sheet);
 
     writeEof(stream);
     return stream.bytes();

@@ -80,6 +80,15 @@ void WorkbookSheet::clear()
     texts.clear();
     columns = 0;
     cells = 0;
+    frozenRowCount = 0;
+    frozenColumnCount = 0;
+    owner->noteChange();
+}
+
+void WorkbookSheet::freeze(int columnCount, int rowCount)
+{
+    frozenColumnCount = std::clamp(columnCount, 0, maxColumns);
+    frozenRowCount = std::clamp(rowCount, 0, maxRows);
     owner->noteChange();
 }
 
@@ -178,6 +187,16 @@ CellRecord cellRecordAt(const WorkbookSheet &sheet, int column, int row)
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record)
 {
     sheet.set(column, row, record);
+}
+
+std::vector<int> fittedColumnCharacters(const WorkbookSheet &sheet)
+{
+    std::vector<int> characters(static_cast<size_t>(sheet.columnCount()), 0);
+    for (int row = 0; row < sheet.rowCount(); ++row)
+        for (const SheetCell &cell : sheet.row(row))
+            characters[cell.column] = std::max(characters[cell.column],
+                                               static_cast<int>(std::min<quint32>(cell.textLength, widestColumnCharacters)));
+    return characters;
 }
 
 QString captionOf(const WorkbookSheet &sheet) { return sheet.caption(); }

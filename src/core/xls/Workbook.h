@@ -55,6 +55,11 @@ public:
     // The text of a cell of this sheet, valid until the sheet next changes.
     QStringView text(const SheetCell &cell) const;
     qsizetype cellCount() const { return cells; }
+    // The leading rows and columns that stay in view while scrolling, in the window's grid and
+    // in the saved file alike; 0 for none.
+    int frozenRows() const { return frozenRowCount; }
+    int frozenColumns() const { return frozenColumnCount; }
+    void freeze(int columns, int rows);
 
     const SheetCell *find(int column, int row) const;
     void set(int column, int row, const CellRecord &record);
@@ -71,6 +76,8 @@ private:
     int columns = 0;
     int reservedColumns = 0;
     qsizetype cells = 0;
+    int frozenRowCount = 0;
+    int frozenColumnCount = 0;
 };
 
 // Emits changed() once per batch of changes: at once outside beginBookUpdate/endBookUpdate,
@@ -122,6 +129,11 @@ CellRecord cellRecordAt(const WorkbookSheet &sheet, int column, int row);
 // Raises Error for a negative position or one beyond the sheet's maximum.
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record);
 QString captionOf(const WorkbookSheet &sheet);
+// Column widths stop near this many characters, so a long designation does not push the figures away.
+constexpr int widestColumnCharacters = 40;
+// Per column, the characters of its longest text capped at widestColumnCharacters (0 for an
+// empty column): what the grid and the saved file fit its width to.
+std::vector<int> fittedColumnCharacters(const WorkbookSheet &sheet);
 // Replaces the book's sheets by those of an .xls file (XlsReader). A missing file raises
 // "Invalid file <path> name"; a file that is not a readable workbook raises a clear Error
 // and leaves the book as it was.
