@@ -28,6 +28,9 @@ struct ParsedSheet {
     QByteArray dimensions;
     std::map<std::pair<int, int>, StoredCell> cells; // (row, column)
     int mulRkRecords = 0;
+    std::vector<QByteArray> columnInfos;
+    quint16 windowFlags = 0;
+    QByteArray pane;
 };
 
 double fromRk(quint32 rk)
@@ -58,6 +61,15 @@ ParsedSheet parse(const QByteArray &stream)
         case 0x0200:
             sheet.dimensions = QByteArray(data, length);
             break;
+        case 0x007D:
+            sheet.columnInfos.emplace_back(data, length);
+            break;
+        case 0x023E:
+            sheet.windowFlags = u16(data);
+            break;
+        case 0x0041:
+            sheet.pane = QByteArray(data, length);
+            break;
         case 0x0203: {
             StoredCell cell{true, 0, 0, u16(data + 4)};
             std::memcpy(&cell.value, data + 6, 8);
@@ -85,12 +97,13 @@ ParsedSheet parse(const QByteArray &stream)
 }
 
 QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, SharedStringTable &strings,
-                     CellStyle style = {})
+                     CellStyle style = {}, std::pair<int, int> frozen = {})
 {
     Workbook book;
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
     for (const auto &[column, row, text] : cells)
         setCellRecord(sheet, column, row, CellRecord{text, style});
+    sheet.freeze(frozen.first, frozen.second);
     return writeSheetStream(sheet, strings, true);
 }
 
@@ -166,7 +179,7 @@ TEST(SheetStream, CellsAreWrittenRowByRowWithExactDimensions)
                                                {9, 6, QString()}},
                                               strings));
     EXPECT_EQ(sheet.types.front(), 0x0809);
-    EXPECT_EQ(sheet.types[1], 0x0200);
+    EXPECT_EQ(sheet.types[1 + sheet.columnInfos.size()], 0x0200);
     EXPECT_EQ(sheet.types[sheet.types.size() - 2], 0x023E);
     EXPECT_EQ(sheet.types.back(), 0x000A);
     // Rows 2 to 4, columns B to H.
@@ -192,4 +205,67 @@ TEST(SheetStream, AnEmptySheetHasZeroDimensions)
     const ParsedSheet sheet = parse(sheetWith({}, strings));
     EXPECT_EQ(sheet.dimensions, QByteArray(14, '\0'));
     EXPECT_TRUE(sheet.cells.empty());
+}
+
+// COLINFO: first and last column, width in 1/256 of a digit, default cell format, width set by hand.
+TEST(SheetStream, ColumnWidthsFollowTheLongestTextUpToTheCap)
+{
+    SharedStringTable strings;
+    const ParsedSheet sheet = parse(sheetWith({{0, 3, QStringLiteral("ID")},
+                                               {1, 3, QStringLiteral("DESIGNATION")},
+                                               {1, 4, QString(60, QChar(u'V'))},
+                                               {2, 3, QStringLiteral("TOTAL")},
+                                               {3, 3, QStringLiteral("01-09-13")},
+                                               {4, 3, QStringLiteral("02-09-13")},
+                                               {6, 3, QStringLiteral("x")},
+                                               {7, 3, QString()}},
+                                              strings));
+    auto columnInfo = [](quint16 first, quint16 last, int characters) {
+        QByteArray bytes(12, '\0');
+        qToLittleEndian<quint16>(first, bytes.data());
+        qToLittleEndian<quint16>(last, bytes.data() + 2);
+        qToLittleEndian<quint16>(static_cast<quint16>(characters * 256), bytes.data() + 4);
+        qToLittleEndian<quint16>(cellFormatIndex(CellStyle()), bytes.data() + 6);
+        qToLittleEndian<quint16>(0x0002, bytes.data() + 8);
+        return bytes;
+    };
+    const std::vector<QByteArray> expected{
+        columnInfo(0, 0, 3),
+        columnInfo(1, 1, widestColumnCharacters + 1), // capped, plus one
+        columnInfo(2, 2, 6),
+        columnInfo(3, 4, 9), // equal widths share a record
+        columnInfo(6, 6, 2),
+    }; // columns 5 and 7 (only an empty text) keep the default width
+    EXPECT_EQ(sheet.columnInfos, expected);
+    // Before DIMENSIONS, right after BOF.
+    EXPECT_EQ(sheet.types[1], 0x007D);
+    EXPECT_EQ(sheet.types[1 + expected.size()], 0x0200);
+}
+
+// PANE: frozen columns, frozen rows, first row and column of the scrolling part, active pane.
+TEST(SheetStream, FrozenRowsAndColumnsAreWrittenAsFrozenPanes)
+{
+    struct Case {
+        int columns;
+        int rows;
+        const char *pane; // hex, empty for no PANE record
+    };
+    const Case cases[] = {
+        {2, 4, "02000400040002000000"}, // both: the lower right pane is active
+        {0, 3, "00000300030000000200"}, // rows only: lower left
+        {2, 0, "02000000000002000100"}, // columns only: upper right
+        {0, 0, ""},
+    };
+    for (const Case &test : cases) {
+        SharedStringTable strings;
+        const ParsedSheet sheet = parse(sheetWith({{0, 0, QStringLiteral("a")}, {5, 9, QStringLiteral("b")}}, strings, {},
+                                                  {test.columns, test.rows}));
+        const bool frozen = test.columns > 0 || test.rows > 0;
+        EXPECT_EQ(sheet.pane, QByteArray::fromHex(test.pane)) << test.columns << "," << test.rows;
+        EXPECT_EQ(sheet.windowFlags, frozen ? 0x06B6 | 0x0108 : 0x06B6) << test.columns << "," << test.rows;
+        // PANE follows WINDOW2, and EOF ends the sheet.
+        ASSERT_GE(sheet.types.size(), 3u);
+        EXPECT_EQ(sheet.types[sheet.types.size() - (frozen ? 3 : 2)], 0x023E);
+        EXPECT_EQ(sheet.types.back(), 0x000A);
+    }
 }
