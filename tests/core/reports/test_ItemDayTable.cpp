@@ -89,6 +89,8 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
         "0001|JUPILER|3|2||1",
         "0002|COCA|1|1",
     }));
+    EXPECT_EQ(sheet.frozenRows(), 4);
+    EXPECT_EQ(sheet.frozenColumns(), 2);
 }
 
 TEST_F(ItemDayTableTest, KeysDifferingInCaseShareOneRow)

@@ -26,6 +26,37 @@ TEST(Workbook, SheetsAreAddedInOrderWithTheirCaptionsAndClearedTogether)
     EXPECT_EQ(sheetCountOf(book), 0);
 }
 
+TEST(Workbook, FrozenRowsAndColumnsLastUntilTheSheetIsCleared)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("A"));
+    EXPECT_EQ(sheet.frozenRows(), 0);
+    EXPECT_EQ(sheet.frozenColumns(), 0);
+    sheet.freeze(2, 4);
+    EXPECT_EQ(sheet.frozenRows(), 4);
+    EXPECT_EQ(sheet.frozenColumns(), 2);
+    sheet.freeze(-1, WorkbookSheet::maxRows + 1); // kept within the sheet's limits
+    EXPECT_EQ(sheet.frozenColumns(), 0);
+    EXPECT_EQ(sheet.frozenRows(), WorkbookSheet::maxRows);
+    sheet.freeze(2, 4);
+    clearSheet(sheet);
+    EXPECT_EQ(sheet.frozenRows(), 0);
+    EXPECT_EQ(sheet.frozenColumns(), 0);
+}
+
+// Per column the longest text in characters, capped; a column of empty texts counts 0.
+TEST(Workbook, ColumnsAreFittedToTheirLongestTextUpToTheCap)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("A"));
+    setCellRecord(sheet, 0, 0, text(QStringLiteral("ID")));
+    setCellRecord(sheet, 0, 7, text(QStringLiteral("0001")));
+    setCellRecord(sheet, 1, 3, text(QString(widestColumnCharacters + 20, QChar(u'V'))));
+    setCellRecord(sheet, 3, 1, text(QString()));
+    setCellRecord(sheet, 4, 2, text(QStringLiteral("Café")));
+    EXPECT_EQ(fittedColumnCharacters(sheet), std::vector<int>({4, widestColumnCharacters, 0, 0, 4}));
+}
+
 TEST(Workbook, APageOutsideTheBookIsAnInvalidPageNumber)
 {
     Workbook book;
