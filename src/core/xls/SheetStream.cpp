@@ -117,15 +117,16 @@ void writeCells(RecordStream &stream, quint16 row, const std::vector<Cell> &cell
     }
 }
 
-// Columns as wide as their longest text, capped, plus a character of margin; in 1/256 of
-// the width of a digit, as the file counts them. An empty column keeps the default width.
+// Columns as wide as their longest text, capped, plus a digit of margin; the file counts in
+// 1/256 of the width of a digit, and the capitals of its font are about 1.25 digits wide.
+// An empty column keeps the default width.
 std::vector<quint16> columnWidths(const WorkbookSheet &sheet)
 {
     std::vector<int> characters = fittedColumnCharacters(sheet);
     characters.resize(std::min<size_t>(characters.size(), maxXlsColumns));
     std::vector<quint16> widths;
     for (int count : characters)
-        widths.push_back(static_cast<quint16>(count > 0 ? (count + 1) * 256 : 0));
+        widths.push_back(static_cast<quint16>(count > 0 ? count * 320 + 256 : 0));
     return widths;
 }
 

@@ -207,7 +207,8 @@ TEST(SheetStream, AnEmptySheetHasZeroDimensions)
     EXPECT_TRUE(sheet.cells.empty());
 }
 
-// COLINFO: first and last column, width in 1/256 of a digit, default cell format, width set by hand.
+// COLINFO: first and last column, width in 1/256 of a digit (1.25 digits a character, one
+// digit of margin), default cell format, width set by hand.
 TEST(SheetStream, ColumnWidthsFollowTheLongestTextUpToTheCap)
 {
     SharedStringTable strings;
@@ -224,17 +225,17 @@ TEST(SheetStream, ColumnWidthsFollowTheLongestTextUpToTheCap)
         QByteArray bytes(12, '\0');
         qToLittleEndian<quint16>(first, bytes.data());
         qToLittleEndian<quint16>(last, bytes.data() + 2);
-        qToLittleEndian<quint16>(static_cast<quint16>(characters * 256), bytes.data() + 4);
+        qToLittleEndian<quint16>(static_cast<quint16>(characters * 320 + 256), bytes.data() + 4);
         qToLittleEndian<quint16>(cellFormatIndex(CellStyle()), bytes.data() + 6);
         qToLittleEndian<quint16>(0x0002, bytes.data() + 8);
         return bytes;
     };
     const std::vector<QByteArray> expected{
-        columnInfo(0, 0, 3),
-        columnInfo(1, 1, widestColumnCharacters + 1), // capped, plus one
-        columnInfo(2, 2, 6),
-        columnInfo(3, 4, 9), // equal widths share a record
-        columnInfo(6, 6, 2),
+        columnInfo(0, 0, 2),
+        columnInfo(1, 1, widestColumnCharacters), // capped
+        columnInfo(2, 2, 5),
+        columnInfo(3, 4, 8), // equal widths share a record
+        columnInfo(6, 6, 1),
     }; // columns 5 and 7 (only an empty text) keep the default width
     EXPECT_EQ(sheet.columnInfos, expected);
     // Before DIMENSIONS, right after BOF.

@@ -221,7 +221,7 @@ TEST_F(SavedWorkbook, AnIndependentReaderSeesEverySheetAndCell)
         EXPECT_EQ(read.sheets[sheet].cells.size(), perSheet[sheet]) << "extra cells in sheet " << sheet;
 }
 
-// Widths in 1/256 of a digit: the longest text of the column plus one character, capped.
+// Widths in 1/256 of a digit: 1.25 digits a character of the longest text, capped, and a digit of margin.
 TEST_F(SavedWorkbook, ColumnsAreWideAsTheirTextsAndTheHeaderStaysInView)
 {
     saveWorkbook(book, path);
@@ -230,11 +230,12 @@ TEST_F(SavedWorkbook, ColumnsAreWideAsTheirTextsAndTheHeaderStaysInView)
     expectNoComplaint(read);
     ASSERT_EQ(read.sheets.size(), 3u);
     // "FONCTIONS", "DESIGNATION", "TOTAL", then the day captions, as wide as "123456789012".
-    const std::map<int, int> fonctions{{0, 10 * 256}, {1, 12 * 256}, {2, 6 * 256},
-                                       {3, 11 * 256}, {4, 13 * 256}, {5, 9 * 256}};
+    auto width = [](int characters) { return characters * 320 + 256; };
+    const std::map<int, int> fonctions{{0, width(9)}, {1, width(11)}, {2, width(5)},
+                                       {3, width(10)}, {4, width(12)}, {5, width(8)}};
     EXPECT_EQ(read.sheets[0].widths, fonctions);
     // "Article n°1001 prix €", a number, texts of thousands of characters capped, a number.
-    const std::map<int, int> articles{{0, 22 * 256}, {1, 8 * 256}, {2, (widestColumnCharacters + 1) * 256}, {3, 5 * 256}};
+    const std::map<int, int> articles{{0, width(21)}, {1, width(7)}, {2, width(widestColumnCharacters)}, {3, width(4)}};
     EXPECT_EQ(read.sheets[1].widths, articles);
     EXPECT_TRUE(read.sheets[2].widths.empty());
 
