@@ -152,8 +152,15 @@ void writeColumnWidths(RecordStream &stream, const WorkbookSheet &sheet)
 }
 
 // The frozen rows and columns that fit the file; 0 when nothing is frozen.
-quint16 frozenColumnsOf(const WorkbookSheet &sheet) { return static_cast<quint16>(std::min(sheet.frozenColumns(), maxXlsColumns - 1)); }
-quint16 frozenRowsOf(const WorkbookSheet &sheet) { return static_cast<quint16>(std::min(sheet.frozenRows(), maxXlsRows - 1)); }
+quint16 frozenColumnsOf(const WorkbookSheet &sheet)
+{
+    return static_cast<quint16>(std::min(sheet.frozenColumns(), maxXlsColumns - 1));
+}
+
+quint16 frozenRowsOf(const WorkbookSheet &sheet)
+{
+    return static_cast<quint16>(std::min(sheet.frozenRows(), maxXlsRows - 1));
+}
 
 // WINDOW2 flags for frozen panes without a split bar.
 quint16 frozenPaneFlags(const WorkbookSheet &sheet)
