@@ -7,17 +7,11 @@
 
 namespace zolen {
 
-namespace {
-
-constexpr int widestColumnCharacters = 40;
-
-} // namespace
-
 SheetTableView::SheetTableView(WorkbookTableModel *model, QWidget *parent) : QTableView(parent)
 {
     setModel(model);
-    rows = model->headerRowCount();
-    columns = qMin(WorkbookTableModel::frozenColumnCount, model->columnCount());
+    rows = model->frozenRowCount();
+    columns = model->frozenColumnCount();
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     setEditTriggers(NoEditTriggers);
@@ -76,9 +70,10 @@ void SheetTableView::fitColumns(WorkbookTableModel *model)
     const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const int padding = 2 * digit;
     const int dayWidth = fontMetrics().horizontalAdvance(QStringLiteral("00-00-00")) + padding;
+    const std::vector<int> characters = model->fittedCharacters();
     for (int column = 0; column < model->columnCount(); ++column) {
-        const int textWidth = digit * qMin(model->longestText(column), widestColumnCharacters) + padding;
-        setColumnWidth(column, column < WorkbookTableModel::frozenColumnCount ? textWidth : qMax(textWidth, dayWidth));
+        const int textWidth = digit * characters[column] + padding;
+        setColumnWidth(column, column < columns ? textWidth : qMax(textWidth, dayWidth));
     }
 }
 

@@ -7,13 +7,6 @@
 
 namespace zolen {
 
-namespace {
-
-// The column that holds each block's "TOTAL" caption, the row above the data.
-constexpr int totalColumn = 2;
-
-} // namespace
-
 WorkbookTableModel::WorkbookTableModel(const WorkbookSheet &sheet, QObject *parent)
     : QAbstractTableModel(parent), sheet(sheet)
 {
@@ -70,21 +63,19 @@ QString WorkbookTableModel::columnName(int column)
     return name;
 }
 
-int WorkbookTableModel::headerRowCount() const
+int WorkbookTableModel::frozenRowCount() const
 {
-    for (int row = 0; row < sheet.rowCount(); ++row)
-        if (sheet.find(totalColumn, row))
-            return row + 1;
-    return 0;
+    return qMin(sheet.frozenRows(), sheet.rowCount());
 }
 
-int WorkbookTableModel::longestText(int column) const
+int WorkbookTableModel::frozenColumnCount() const
 {
-    qsizetype longest = 0;
-    for (int row = 0; row < sheet.rowCount(); ++row)
-        if (const SheetCell *cell = sheet.find(column, row))
-            longest = qMax(longest, sheet.text(*cell).size());
-    return int(longest);
+    return qMin(sheet.frozenColumns(), sheet.columnCount());
+}
+
+std::vector<int> WorkbookTableModel::fittedCharacters() const
+{
+    return fittedColumnCharacters(sheet);
 }
 
 } // namespace zolen

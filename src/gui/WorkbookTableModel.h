@@ -2,6 +2,7 @@
 // One sheet of the workbook as a table: the view asks for the cells it draws,
 // so a month of a million cells costs no widget or item per cell.
 #include <QAbstractTableModel>
+#include <vector>
 
 namespace zolen {
 
@@ -19,12 +20,11 @@ public:
     // Columns lettered A, B, … AA as in a spreadsheet program, rows numbered from 1.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The rows down to the day captions' row, which stay in view while scrolling.
-    int headerRowCount() const;
-    // The ID and designation columns stay in view too.
-    static constexpr int frozenColumnCount = 2;
-    // The longest text of a column, in characters (for its width).
-    int longestText(int column) const;
+    // The rows and columns that stay in view while scrolling, as the sheet says.
+    int frozenRowCount() const;
+    int frozenColumnCount() const;
+    // Per column, the characters its width is fitted to.
+    std::vector<int> fittedCharacters() const;
 
     static QString columnName(int column);
 

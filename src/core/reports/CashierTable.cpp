@@ -93,6 +93,7 @@ void CashierTable::writeSheet(Workbook &book, const QString &caption, int first,
             }
         }
     }
+    cells.freezeHeader(blocks[0].header);
     cells.putCaption();
 }
 

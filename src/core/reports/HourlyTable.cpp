@@ -74,6 +74,7 @@ void HourlyTable::writeSheet(Workbook &book, const QString &caption, int first, 
                              [&](int day) { return days.sumInSlot(columnSlots[day - first], id, block); });
         }
     }
+    cells.freezeHeader(3); // the first block's day captions
     cells.putCaption();
 }
 

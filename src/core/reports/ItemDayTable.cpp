@@ -111,6 +111,7 @@ void ItemDayTable::writeSheet(Workbook &book, const QString &caption, int first,
                              [&](int day) { return days.sumInSlot(columnSlots[day - first], id, block.measure); });
         }
     }
+    cells.freezeHeader(blocks[0].header);
     cells.putCaption();
 }
 

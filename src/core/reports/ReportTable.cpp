@@ -291,4 +291,9 @@ void SheetWriter::putCaption()
     put(0, 0, captionOf(sheet));
 }
 
+void SheetWriter::freezeHeader(int dayCaptionRow)
+{
+    sheet.freeze(2, dayCaptionRow + 1);
+}
+
 } // namespace zolen

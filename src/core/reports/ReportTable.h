@@ -227,6 +227,9 @@ public:
     }
     // The caption into the first cell, last of all.
     void putCaption();
+    // The rows down to the first block's day captions and the ID and designation columns
+    // stay in view while scrolling.
+    void freezeHeader(int dayCaptionRow);
 
 private:
     static bool zerosShown();

@@ -4,8 +4,10 @@
 #include "text/Translate.h"
 #include "WorkbookGlobals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace zolen {
 
@@ -17,6 +19,8 @@ constexpr quint16 recordRk = 0x027E;
 constexpr quint16 recordMulRk = 0x00BD;
 constexpr quint16 recordLabelSst = 0x00FD;
 constexpr quint16 recordWindow2 = 0x023E;
+constexpr quint16 recordColInfo = 0x007D;
+constexpr quint16 recordPane = 0x0041;
 
 struct Cell {
     quint16 column;
@@ -108,6 +112,63 @@ template <typename Stream> void writeCells(Stream &stream, quint16 row, const st
     }
 }
 
+// Columns as wide as their longest text plus a digit of margin; the file counts in 1/256
+// of the width of a digit, and the capitals of its font are about 1.25 digits wide. An
+// empty column keeps the default width; equal neighbours share a record.
+template <typename Stream> void writeColumnWidths(Stream &stream, const std::vector<int> &characters)
+{
+    const auto widthOf = [&](size_t column) { return quint16(characters[column] > 0 ? characters[column] * 320 + 256 : 0); };
+    for (size_t first = 0; first < characters.size();) {
+        size_t last = first;
+        while (last + 1 < characters.size() && widthOf(last + 1) == widthOf(first))
+            ++last;
+        if (widthOf(first) > 0) {
+            stream.beginRecord(recordColInfo); // COLINFO: a run of equal columns, their width, default format, width set
+            stream.u16(quint16(first));
+            stream.u16(quint16(last));
+            stream.u16(widthOf(first));
+            stream.u16(cellFormatIndex(CellStyle{}));
+            stream.u16(0x0002);
+            stream.u16(0);
+            stream.endRecord();
+        }
+        first = last + 1;
+    }
+}
+
+// The frozen rows and columns that fit the file; 0 when nothing is frozen.
+quint16 frozenColumnsOf(const WorkbookSheet &sheet)
+{
+    return quint16(std::min(sheet.frozenColumns(), maxXlsColumns - 1));
+}
+
+quint16 frozenRowsOf(const WorkbookSheet &sheet)
+{
+    return quint16(std::min(sheet.frozenRows(), maxXlsRows - 1));
+}
+
+// WINDOW2 flags for frozen panes without a split bar.
+quint16 frozenPaneFlags(const WorkbookSheet &sheet)
+{
+    return frozenColumnsOf(sheet) > 0 || frozenRowsOf(sheet) > 0 ? 0x0108 : 0;
+}
+
+template <typename Stream> void writePane(Stream &stream, const WorkbookSheet &sheet)
+{
+    const quint16 columns = frozenColumnsOf(sheet);
+    const quint16 rows = frozenRowsOf(sheet);
+    if (columns == 0 && rows == 0)
+        return;
+    stream.beginRecord(recordPane); // PANE: frozen columns and rows, first row and column below and right, active pane
+    stream.u16(columns);
+    stream.u16(rows);
+    stream.u16(rows);
+    stream.u16(columns);
+    stream.u8(columns > 0 && rows > 0 ? 0 : rows > 0 ? 2 : 1);
+    stream.u8(0);
+    stream.endRecord();
+}
+
 // The records of a piece, in both passes of the writer: laying out (bytes only counted,
 // texts gathered, the used rows and columns found, cells BIFF8 cannot hold noted) and
 // writing (texts looked up, the sheet's used rows and columns known for DIMENSIONS).
@@ -118,6 +179,7 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
     const qsizetype start = stream.size();
     if (piece.opensSheet) {
         writeBof(stream, 0x0010);
+        writeColumnWidths(stream, sheetLayout.columnCharacters); // none yet while laying out
         stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns
         const bool known = sheetLayout.firstRow >= 0;
         stream.u32(known ? quint32(sheetLayout.firstRow) : 0);
@@ -146,6 +208,13 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
                 found.overflowColumn = source.column();
                 return;
             }
+            if constexpr (std::is_same_v<Stream, ByteCount>) {
+                std::vector<int> &characters = used.columnCharacters;
+                if (characters.size() <= size_t(source.column()))
+                    characters.resize(size_t(source.column()) + 1, 0);
+                characters[size_t(source.column())] =
+                    std::max(characters[size_t(source.column())], fittedCharacters(source));
+            }
             Cell cell{static_cast<quint16>(source.column()), cellFormatIndex(source.style()), Cell::Text, 0, 0.0};
             double value;
             if (sheet.savedNumber(source, decimalPoint, value)) {
@@ -172,7 +241,7 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
 
     if (piece.closesSheet) {
         stream.beginRecord(recordWindow2); // WINDOW2: gridlines, headers, zeros shown; the active sheet selected
-        stream.u16(active ? 0x06B6 : 0x00B6);
+        stream.u16((active ? 0x06B6 : 0x00B6) | frozenPaneFlags(sheet));
         stream.u16(0);
         stream.u16(0);
         stream.u16(0x40);
@@ -181,6 +250,7 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
         stream.u16(0);
         stream.u32(0);
         stream.endRecord();
+        writePane(stream, sheet);
         writeEof(stream);
     }
     used.size = stream.size() - start;
@@ -230,6 +300,30 @@ void writePiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Sheet
     PieceLayout found;
     streamPiece(sheet, piece, sheetLayout, active, decimalPoint,
                 [&](const QString &text) { return strings.indexOf(text); }, stream, found);
+}
+
+void addPiece(SheetLayout &layout, const SheetLayout &piece)
+{
+    layout.size += piece.size;
+    if (piece.firstRow >= 0) {
+        if (layout.firstRow < 0)
+            layout.firstRow = piece.firstRow;
+        layout.lastRow = piece.lastRow;
+        layout.firstColumn = std::min(layout.firstColumn, piece.firstColumn);
+        layout.lastColumn = std::max(layout.lastColumn, piece.lastColumn);
+    }
+    std::vector<int> &characters = layout.columnCharacters;
+    if (characters.size() < piece.columnCharacters.size())
+        characters.resize(piece.columnCharacters.size(), 0);
+    for (size_t column = 0; column < piece.columnCharacters.size(); ++column)
+        characters[column] = std::max(characters[column], piece.columnCharacters[column]);
+}
+
+qsizetype columnWidthsSize(const SheetLayout &layout)
+{
+    ByteCount counter;
+    writeColumnWidths(counter, layout.columnCharacters);
+    return counter.size();
 }
 
 QString tooManyColumnsMessage(const QString &caption)

@@ -15,14 +15,16 @@ constexpr int maxXlsRows = 65536;
 constexpr int maxXlsColumns = 256;
 constexpr int maxXlsTextLength = 32767;
 
-// What the writer learns of a sheet before writing it: the size of its substream and the
-// rows and columns its cells use (-1 and maxXlsColumns, -1 for none).
+// What the writer learns of a sheet before writing it: the size of its substream, the
+// rows and columns its cells use (-1 and maxXlsColumns, -1 for none), and per column the
+// characters its width is fitted to (fittedCharacters).
 struct SheetLayout {
     qsizetype size = 0;
     int firstRow = -1;
     int lastRow = -1;
     int firstColumn = maxXlsColumns;
     int lastColumn = -1;
+    std::vector<int> columnCharacters;
 };
 
 // A part of a sheet's substream, so that two threads can share a sheet: its rows from
@@ -55,6 +57,11 @@ struct PieceLayout {
 // Any thread may lay pieces out, the sheet unchanged meanwhile; decimalPoint is the
 // regional one, taken once.
 PieceLayout layOutPiece(const WorkbookSheet &sheet, const SheetPiece &piece, QStringView decimalPoint);
+// Adds a piece's layout to its sheet's, the pieces taken in the file's order.
+void addPiece(SheetLayout &layout, const SheetLayout &piece);
+// The bytes of a sheet's column widths: known once every piece is laid out, added to the
+// sheet's size then, and written by its opening piece.
+qsizetype columnWidthsSize(const SheetLayout &layout);
 // Writes a laid out piece: sheet is the sheet's layout (for DIMENSIONS), its texts are in
 // strings. The active sheet is the one shown when the file opens. Any thread may write
 // pieces, each to a stream of its own.

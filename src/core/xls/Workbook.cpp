@@ -122,6 +122,15 @@ void WorkbookSheet::clear()
     texts.clear();
     columns = 0;
     cells = 0;
+    frozenRowCount = 0;
+    frozenColumnCount = 0;
+    owner->noteChange();
+}
+
+void WorkbookSheet::freeze(int columnCount, int rowCount)
+{
+    frozenColumnCount = std::clamp(columnCount, 0, maxColumns);
+    frozenRowCount = std::clamp(rowCount, 0, maxRows);
     owner->noteChange();
 }
 
@@ -227,6 +236,50 @@ void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &
 void setCellNumber(WorkbookSheet &sheet, int column, int row, double value, const CellStyle &style)
 {
     sheet.setNumber(column, row, value, style);
+}
+
+namespace {
+
+int digitCount(qint64 magnitude)
+{
+    int digits = 1;
+    for (; magnitude >= 10; magnitude /= 10)
+        ++digits;
+    return digits;
+}
+
+// The characters of generalFloatText(value), the decimal separator counted as one. Whole
+// figures and cents, nearly every cell of a month, are counted without making the text:
+// the writer fits the columns of a million cells.
+qsizetype generalFloatCharacters(double value)
+{
+    if (std::abs(value) < 1e13) {
+        const double cents = std::nearbyint(value * 100);
+        if (cents / 100 == value) {
+            const qint64 magnitude = std::llabs(static_cast<qint64>(cents));
+            const qint64 fraction = magnitude % 100;
+            return (value < 0 ? 1 : 0) + digitCount(magnitude / 100)
+                + (fraction == 0 ? 0 : fraction % 10 == 0 ? 2 : 3);
+        }
+    }
+    return generalFloatText(value).size();
+}
+
+} // namespace
+
+int fittedCharacters(const SheetCell &cell)
+{
+    const qsizetype length = cell.holdsNumber() ? generalFloatCharacters(cell.number()) : qsizetype(cell.text().length);
+    return int(std::min<qsizetype>(length, widestColumnCharacters));
+}
+
+std::vector<int> fittedColumnCharacters(const WorkbookSheet &sheet)
+{
+    std::vector<int> characters(size_t(sheet.columnCount()), 0);
+    for (int row = 0; row < sheet.rowCount(); ++row)
+        for (const SheetCell &cell : sheet.row(row))
+            characters[size_t(cell.column())] = std::max(characters[size_t(cell.column())], fittedCharacters(cell));
+    return characters;
 }
 
 QString captionOf(const WorkbookSheet &sheet) { return sheet.caption(); }

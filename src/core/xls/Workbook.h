@@ -145,6 +145,11 @@ public:
         return magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max();
     }
     qsizetype cellCount() const { return cells; }
+    // The leading rows and columns that stay in view while scrolling, in the window's grid and
+    // in the saved file alike; 0 for none.
+    int frozenRows() const { return frozenRowCount; }
+    int frozenColumns() const { return frozenColumnCount; }
+    void freeze(int columns, int rows);
 
     const SheetCell *find(int column, int row) const;
     void set(int column, int row, const CellRecord &record);
@@ -184,6 +189,8 @@ private:
     int columns = 0;
     int reservedColumns = 0;
     qsizetype cells = 0;
+    int frozenRowCount = 0;
+    int frozenColumnCount = 0;
 };
 
 // Emits changed() once per batch of changes: at once outside beginBookUpdate/endBookUpdate,
@@ -262,6 +269,13 @@ ShownCell shownCellAt(const WorkbookSheet &sheet, int column, int row);
 void setCellRecord(WorkbookSheet &sheet, int column, int row, const CellRecord &record);
 void setCellNumber(WorkbookSheet &sheet, int column, int row, double value, const CellStyle &style);
 QString captionOf(const WorkbookSheet &sheet);
+// Column widths stop near this many characters, so a long designation does not push the figures away.
+constexpr int widestColumnCharacters = 40;
+// The characters a cell shows, capped at widestColumnCharacters: what the grid and the saved
+// file fit a column's width to.
+int fittedCharacters(const SheetCell &cell);
+// Per column, its widest cell's fittedCharacters (0 for an empty column).
+std::vector<int> fittedColumnCharacters(const WorkbookSheet &sheet);
 // Replaces the book's sheets by those of an .xls file (XlsReader). A missing file raises
 // "Invalid file <path> name"; a file that is not a readable workbook raises a clear Error
 // and leaves the book as it was.

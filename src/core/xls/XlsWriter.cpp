@@ -143,19 +143,20 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         pieceSizes.push_back(piece.used.size);
         const WorkbookSheet &sheet = sheetOf(pieces[k]);
         refuseOverflow(sheet, piece);
-        SheetLayout &layout = layouts[size_t(pieces[k].sheet)];
-        layout.size += piece.used.size;
-        if (piece.used.firstRow >= 0) {
-            if (layout.firstRow < 0)
-                layout.firstRow = piece.used.firstRow;
-            layout.lastRow = piece.used.lastRow;
-            layout.firstColumn = std::min(layout.firstColumn, piece.used.firstColumn);
-            layout.lastColumn = std::max(layout.lastColumn, piece.used.lastColumn);
-        }
+        addPiece(layouts[size_t(pieces[k].sheet)], piece.used);
         for (const QString &text : piece.texts)
             strings.add(text);
     }
     found.clear();
+    // The column widths, known now, open each sheet.
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (!pieces[k].opensSheet)
+            continue;
+        SheetLayout &layout = layouts[size_t(pieces[k].sheet)];
+        const qsizetype widths = columnWidthsSize(layout);
+        layout.size += widths;
+        pieceSizes[k] += widths;
+    }
 
     std::vector<qsizetype> sheetSizes;
     qint64 contentSize = 0;

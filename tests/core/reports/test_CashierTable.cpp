@@ -57,6 +57,9 @@ TEST_F(CashierTableTest, EveryCashierGetsEveryItem)
         "Quantité/No", days,
         "01|CA|3|2|1", "01|RETOUR|1|1", "02|CA|4|4", "02|RETOUR|0",
     }));
+    // Down to the first day captions, and the cashier and designation columns, stay in view.
+    EXPECT_EQ(sheetAt(book, 0).frozenRows(), 4);
+    EXPECT_EQ(sheetAt(book, 0).frozenColumns(), 2);
 }
 
 TEST_F(CashierTableTest, PairsWhoseJoinedKeysAreEqualShareTheirSums)

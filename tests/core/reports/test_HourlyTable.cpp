@@ -90,6 +90,8 @@ TEST_F(HourlyTableTest, SheetHasFourBlocks)
         "Euro brut", days, "08-09|08-09|5|4|1", "09-10|09-10|8|8", "",
         "Qté brut", days, "08-09|08-09|4|3|1", "09-10|09-10|7|7",
     }));
+    EXPECT_EQ(sheetAt(book, 0).frozenRows(), 4);
+    EXPECT_EQ(sheetAt(book, 0).frozenColumns(), 2);
 }
 
 TEST_F(HourlyTableTest, ShowZeroAndNoRows)

@@ -90,6 +90,8 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
         "0001|JUPILER|3|2||1",
         "0002|COCA|1|1",
     }));
+    EXPECT_EQ(sheet.frozenRows(), 4);
+    EXPECT_EQ(sheet.frozenColumns(), 2);
 }
 
 // Sums are kept as their 15-digit texts: a refund that nets a day, or the month, to zero

@@ -29,6 +29,9 @@ struct ParsedSheet {
     QByteArray dimensions;
     std::map<std::pair<int, int>, StoredCell> cells; // (row, column)
     int mulRkRecords = 0;
+    std::vector<QByteArray> columnInfos;
+    quint16 windowFlags = 0;
+    QByteArray pane;
 };
 
 double fromRk(quint32 rk)
@@ -60,6 +63,15 @@ ParsedSheet parse(const QByteArray &stream)
         switch (type) {
         case 0x0200:
             sheet.dimensions = QByteArray(data, length);
+            break;
+        case 0x007D:
+            sheet.columnInfos.emplace_back(data, length);
+            break;
+        case 0x023E:
+            sheet.windowFlags = u16(data);
+            break;
+        case 0x0041:
+            sheet.pane = QByteArray(data, length);
             break;
         case 0x0203: {
             StoredCell cell{true, 0, 0, u16(data + 4)};
@@ -96,19 +108,23 @@ QByteArray streamOf(const WorkbookSheet &sheet, SharedStringTable &strings)
     EXPECT_EQ(found.overflow, PieceLayout::None);
     for (const QString &text : found.texts)
         strings.add(text);
+    SheetLayout layout;
+    addPiece(layout, found.used);
+    layout.size += columnWidthsSize(layout);
     RecordStream stream;
-    writePiece(sheet, whole, found.used, strings, true, point, stream);
-    EXPECT_EQ(stream.size(), found.used.size);
+    writePiece(sheet, whole, layout, strings, true, point, stream);
+    EXPECT_EQ(stream.size(), layout.size);
     return stream.bytes();
 }
 
 QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, SharedStringTable &strings,
-                     CellStyle style = {})
+                     CellStyle style = {}, std::pair<int, int> frozen = {})
 {
     Workbook book;
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
     for (const auto &[column, row, text] : cells)
         setCellRecord(sheet, column, row, CellRecord{text, style});
+    sheet.freeze(frozen.first, frozen.second);
     return streamOf(sheet, strings);
 }
 
@@ -214,7 +230,7 @@ TEST(SheetStream, CellsAreWrittenRowByRowWithExactDimensions)
                                                {9, 6, QString()}},
                                               strings));
     EXPECT_EQ(sheet.types.front(), 0x0809);
-    EXPECT_EQ(sheet.types[1], 0x0200);
+    EXPECT_EQ(sheet.types[1 + sheet.columnInfos.size()], 0x0200);
     EXPECT_EQ(sheet.types[sheet.types.size() - 2], 0x023E);
     EXPECT_EQ(sheet.types.back(), 0x000A);
     // Rows 2 to 4, columns B to H.
@@ -257,6 +273,7 @@ TEST(SheetStream, ASheetWrittenInPiecesIsTheSheetWrittenWhole)
         for (int column = 6; column < 6 + row % 9; ++column)
             setCellNumber(sheet, column, row, row * 0.5 + column, CellStyle());
     }
+    sheet.freeze(2, 4);
     const std::vector<SheetPiece> pieces = cutIntoPieces(book, 100);
     ASSERT_GT(pieces.size(), 10u);
     EXPECT_EQ(pieces.front().sheet, 0);  // the empty sheet is one piece
@@ -272,18 +289,11 @@ TEST(SheetStream, ASheetWrittenInPiecesIsTheSheetWrittenWhole)
         if (piece.sheet != 1)
             continue;
         found.push_back(layOutPiece(sheet, piece, point));
-        const SheetLayout &used = found.back().used;
-        merged.size += used.size;
-        if (used.firstRow >= 0) {
-            if (merged.firstRow < 0)
-                merged.firstRow = used.firstRow;
-            merged.lastRow = used.lastRow;
-            merged.firstColumn = std::min(merged.firstColumn, used.firstColumn);
-            merged.lastColumn = std::max(merged.lastColumn, used.lastColumn);
-        }
+        addPiece(merged, found.back().used);
         for (const QString &text : found.back().texts)
             strings.add(text);
     }
+    merged.size += columnWidthsSize(merged);
     EXPECT_EQ(merged.size, whole.size());
     EXPECT_EQ(QList<int>({merged.firstRow, merged.lastRow, merged.firstColumn, merged.lastColumn}),
               QList<int>({2, 299, 0, 13}));
@@ -310,4 +320,68 @@ TEST(SheetStream, ACellBiff8CannotHoldEndsTheLayoutAndIsNamed)
     EXPECT_EQ(found.overflow, PieceLayout::TextTooLong);
     EXPECT_EQ(found.overflowRow, 4);
     EXPECT_EQ(found.overflowColumn, 3);
+}
+
+// COLINFO: first and last column, width in 1/256 of a digit (1.25 digits a character, one
+// digit of margin), default cell format, width set by hand.
+TEST(SheetStream, ColumnWidthsFollowTheLongestTextUpToTheCap)
+{
+    SharedStringTable strings;
+    const ParsedSheet sheet = parse(sheetWith({{0, 3, QStringLiteral("ID")},
+                                               {1, 3, QStringLiteral("DESIGNATION")},
+                                               {1, 4, QString(60, QChar(u'V'))},
+                                               {2, 3, QStringLiteral("TOTAL")},
+                                               {3, 3, QStringLiteral("01-09-13")},
+                                               {4, 3, QStringLiteral("02-09-13")},
+                                               {6, 3, QStringLiteral("x")},
+                                               {7, 3, QString()}},
+                                              strings));
+    auto columnInfo = [](quint16 first, quint16 last, int characters) {
+        QByteArray bytes(12, '\0');
+        qToLittleEndian<quint16>(first, bytes.data());
+        qToLittleEndian<quint16>(last, bytes.data() + 2);
+        qToLittleEndian<quint16>(static_cast<quint16>(characters * 320 + 256), bytes.data() + 4);
+        qToLittleEndian<quint16>(cellFormatIndex(CellStyle()), bytes.data() + 6);
+        qToLittleEndian<quint16>(0x0002, bytes.data() + 8);
+        return bytes;
+    };
+    const std::vector<QByteArray> expected{
+        columnInfo(0, 0, 2),
+        columnInfo(1, 1, widestColumnCharacters), // capped
+        columnInfo(2, 2, 5),
+        columnInfo(3, 4, 8), // equal widths share a record
+        columnInfo(6, 6, 1),
+    }; // columns 5 and 7 (only an empty text) keep the default width
+    EXPECT_EQ(sheet.columnInfos, expected);
+    // Before DIMENSIONS, right after BOF.
+    EXPECT_EQ(sheet.types[1], 0x007D);
+    EXPECT_EQ(sheet.types[1 + expected.size()], 0x0200);
+}
+
+// PANE: frozen columns, frozen rows, first row and column of the scrolling part, active pane.
+TEST(SheetStream, FrozenRowsAndColumnsAreWrittenAsFrozenPanes)
+{
+    struct Case {
+        int columns;
+        int rows;
+        const char *pane; // hex, empty for no PANE record
+    };
+    const Case cases[] = {
+        {2, 4, "02000400040002000000"}, // both: the lower right pane is active
+        {0, 3, "00000300030000000200"}, // rows only: lower left
+        {2, 0, "02000000000002000100"}, // columns only: upper right
+        {0, 0, ""},
+    };
+    for (const Case &test : cases) {
+        SharedStringTable strings;
+        const ParsedSheet sheet = parse(sheetWith({{0, 0, QStringLiteral("a")}, {5, 9, QStringLiteral("b")}}, strings, {},
+                                                  {test.columns, test.rows}));
+        const bool frozen = test.columns > 0 || test.rows > 0;
+        EXPECT_EQ(sheet.pane, QByteArray::fromHex(test.pane)) << test.columns << "," << test.rows;
+        EXPECT_EQ(sheet.windowFlags, frozen ? 0x06B6 | 0x0108 : 0x06B6) << test.columns << "," << test.rows;
+        // PANE follows WINDOW2, and EOF ends the sheet.
+        ASSERT_GE(sheet.types.size(), 3u);
+        EXPECT_EQ(sheet.types[sheet.types.size() - (frozen ? 3 : 2)], 0x023E);
+        EXPECT_EQ(sheet.types.back(), 0x000A);
+    }
 }

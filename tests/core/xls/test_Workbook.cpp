@@ -27,6 +27,53 @@ TEST(Workbook, SheetsAreAddedInOrderWithTheirCaptionsAndClearedTogether)
     EXPECT_EQ(sheetCountOf(book), 0);
 }
 
+TEST(Workbook, FrozenRowsAndColumnsLastUntilTheSheetIsCleared)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("A"));
+    EXPECT_EQ(sheet.frozenRows(), 0);
+    EXPECT_EQ(sheet.frozenColumns(), 0);
+    sheet.freeze(2, 4);
+    EXPECT_EQ(sheet.frozenRows(), 4);
+    EXPECT_EQ(sheet.frozenColumns(), 2);
+    sheet.freeze(-1, WorkbookSheet::maxRows + 1); // kept within the sheet's limits
+    EXPECT_EQ(sheet.frozenColumns(), 0);
+    EXPECT_EQ(sheet.frozenRows(), WorkbookSheet::maxRows);
+    sheet.freeze(2, 4);
+    clearSheet(sheet);
+    EXPECT_EQ(sheet.frozenRows(), 0);
+    EXPECT_EQ(sheet.frozenColumns(), 0);
+}
+
+// Per column the longest text in characters, capped; a column of empty texts counts 0.
+TEST(Workbook, ColumnsAreFittedToTheirLongestTextUpToTheCap)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("A"));
+    setCellRecord(sheet, 0, 0, text(QStringLiteral("ID")));
+    setCellRecord(sheet, 0, 7, text(QStringLiteral("0001")));
+    setCellRecord(sheet, 1, 3, text(QString(widestColumnCharacters + 20, QChar(u'V'))));
+    setCellRecord(sheet, 3, 1, text(QString()));
+    setCellRecord(sheet, 4, 2, text(QStringLiteral("Café")));
+    setCellNumber(sheet, 5, 1, 1234.5, CellStyle()); // numbers by the text they show
+    setCellNumber(sheet, 5, 2, -0.125, CellStyle());
+    EXPECT_EQ(fittedColumnCharacters(sheet), std::vector<int>({4, widestColumnCharacters, 0, 0, 4, 6}));
+}
+
+// A number is as wide as the text it shows, however that text is made.
+TEST(Workbook, ANumberIsFittedToTheTextItShows)
+{
+    testSupport::ScopedLocale locale(QStringLiteral("fr_FR"));
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("A"));
+    const double values[] = {0, -0.0, 7, -12, 0.05, -0.5, 12.3, 1234.56, -99999.99, 1e12 + 0.01, 0.1 + 0.2,
+                             1.0 / 3, 5.55111512312578e-17, 1e20, -123456789012345.0};
+    for (double value : values) {
+        setCellNumber(sheet, 0, 0, value, CellStyle());
+        EXPECT_EQ(fittedCharacters(sheet.row(0)[0]), generalFloatText(value).size()) << generalFloatText(value).toStdString();
+    }
+}
+
 TEST(Workbook, APageOutsideTheBookIsAnInvalidPageNumber)
 {
     Workbook book;

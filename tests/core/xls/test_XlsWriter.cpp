@@ -43,6 +43,10 @@ struct XlrdSheet {
     int rows = 0;
     int columns = 0;
     std::map<std::pair<int, int>, XlrdCell> cells; // (row, column)
+    std::map<int, int> widths;                       // column -> width in 1/256 of a digit
+    bool frozen = false;
+    int frozenRows = 0;
+    int frozenColumns = 0;
 };
 
 struct XlrdBook {
@@ -73,6 +77,12 @@ XlrdBook readWithXlrd(const QString &path)
                 XlrdCell{cell.value(QStringLiteral("type")).toInt(), cell.value(QStringLiteral("value")),
                          cell.value(QStringLiteral("weight")).toInt(), cell.value(QStringLiteral("format")).toString()};
         }
+        const QJsonObject widths = sheetObject.value(QStringLiteral("widths")).toObject();
+        for (auto width = widths.begin(); width != widths.end(); ++width)
+            sheet.widths[width.key().toInt()] = width.value().toInt();
+        sheet.frozen = sheetObject.value(QStringLiteral("frozen")).toBool();
+        sheet.frozenRows = sheetObject.value(QStringLiteral("frozenRows")).toInt();
+        sheet.frozenColumns = sheetObject.value(QStringLiteral("frozenColumns")).toInt();
         book.sheets.push_back(sheet);
     }
     return book;
@@ -161,6 +171,9 @@ protected:
         put(book, cells, {1, 2, 100, QString(3000, QChar(u'é'))});
         put(book, cells, {1, 2, 101, QString(4000, QChar(u'€'))});
         put(book, cells, {1, 2, 102, QString(3000, QChar(u'é'))}); // a repeated text is shared
+        // As the report tables freeze them: header rows with ID and designation; rows only; nothing.
+        sheetAt(book, 0).freeze(2, 4);
+        sheetAt(book, 1).freeze(0, 1);
     }
 
     ScopedLocale french{QStringLiteral("fr_FR")};
@@ -206,6 +219,33 @@ TEST_F(SavedWorkbook, AnIndependentReaderSeesEverySheetAndCell)
     }
     for (size_t sheet = 0; sheet < 3; ++sheet)
         EXPECT_EQ(read.sheets[sheet].cells.size(), perSheet[sheet]) << "extra cells in sheet " << sheet;
+}
+
+// Widths in 1/256 of a digit: 1.25 digits a character of the longest text, capped, and a digit of margin.
+TEST_F(SavedWorkbook, ColumnsAreWideAsTheirTextsAndTheHeaderStaysInView)
+{
+    saveWorkbook(book, path);
+    const XlrdBook read = readWithXlrd(path);
+
+    expectNoComplaint(read);
+    ASSERT_EQ(read.sheets.size(), 3u);
+    // "FONCTIONS", "DESIGNATION", "TOTAL", then the day captions, as wide as "123456789012".
+    auto width = [](int characters) { return characters * 320 + 256; };
+    const std::map<int, int> fonctions{{0, width(9)}, {1, width(11)}, {2, width(5)},
+                                       {3, width(10)}, {4, width(12)}, {5, width(8)}};
+    EXPECT_EQ(read.sheets[0].widths, fonctions);
+    // "Article n°1001 prix €", a number, texts of thousands of characters capped, a number.
+    const std::map<int, int> articles{{0, width(21)}, {1, width(7)}, {2, width(widestColumnCharacters)}, {3, width(4)}};
+    EXPECT_EQ(read.sheets[1].widths, articles);
+    EXPECT_TRUE(read.sheets[2].widths.empty());
+
+    EXPECT_TRUE(read.sheets[0].frozen);
+    EXPECT_EQ(read.sheets[0].frozenRows, 4);
+    EXPECT_EQ(read.sheets[0].frozenColumns, 2);
+    EXPECT_TRUE(read.sheets[1].frozen);
+    EXPECT_EQ(read.sheets[1].frozenRows, 1);
+    EXPECT_EQ(read.sheets[1].frozenColumns, 0);
+    EXPECT_FALSE(read.sheets[2].frozen);
 }
 
 TEST_F(SavedWorkbook, ReadsBackThroughFreeXlAsTheTextsTheUserSees)

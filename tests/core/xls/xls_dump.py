@@ -23,5 +23,8 @@ for sheet in book.sheets():
                 "weight": book.font_list[xf.font_index].weight,
                 "format": book.format_map[xf.format_key].format_str,
             })
-    sheets.append({"name": sheet.name, "rows": sheet.nrows, "columns": sheet.ncols, "cells": cells})
+    sheets.append({"name": sheet.name, "rows": sheet.nrows, "columns": sheet.ncols, "cells": cells,
+                   "widths": {str(column): info.width for column, info in sheet.colinfo_map.items()},
+                   "frozen": bool(sheet.panes_are_frozen),
+                   "frozenRows": sheet.horz_split_pos, "frozenColumns": sheet.vert_split_pos})
 print(json.dumps({"log": log.getvalue(), "sheets": sheets}))
