@@ -157,6 +157,16 @@ void monthSeeds()
              "2015\\03\r\n2014\\12\r\n"));
 }
 
+void journalSeeds()
+{
+    seed("fuzz_JournalList", QStringLiteral("spreadsheet-family"),
+         raw("\x04J01032015.TXT\nJ31022015.TXT\nj15062016.txt\nJ0103201.TXT\nEJ010315.TXT\0"
+             "  Z1 \x00REPORT\r\n\x80 12,50\r\n"));
+    seed("fuzz_JournalList", QStringLiteral("report-family"),
+         raw("\x03EJ010315.TXT\nEJ290215.TXT\nEJ311299.TXT\nEJ01031.TXT\nJ01032015.TXT\0"
+             "\xe9\x00t\xe9\r\n"));
+}
+
 void writerSeeds()
 {
     // Locale, sheet count, captions, then cells: sheet, flags, column, row (2 bytes), length, text.
@@ -185,6 +195,7 @@ int main(int argc, char **argv)
     registerSheetSeeds();
     settingsSeeds();
     monthSeeds();
+    journalSeeds();
     writerSeeds();
     return 0;
 }
