@@ -28,14 +28,19 @@ void Application::reportError(const QString &message)
 
 void Application::reportCurrentError()
 {
+    reportError(currentErrorMessage());
+}
+
+QString Application::currentErrorMessage()
+{
     try {
         throw;
     } catch (const Error &error) {
-        reportError(error.message());
+        return error.message();
     } catch (const std::exception &error) {
-        reportError(QString::fromLocal8Bit(error.what()));
+        return QString::fromLocal8Bit(error.what());
     } catch (...) {
-        reportError(QStringLiteral("?"));
+        return QStringLiteral("?");
     }
 }
 

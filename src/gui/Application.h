@@ -24,6 +24,9 @@ public:
         }
     }
 
+    // The message of the error being handled, inside a catch block.
+    static QString currentErrorMessage();
+
 private:
     static void reportCurrentError();
 };

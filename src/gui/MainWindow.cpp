@@ -34,6 +34,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace zolen {
 
@@ -257,13 +258,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     closeRetry.stop();
-    Application::reportingErrors([this] { storePlacement(); });
-    Application::reportingErrors([this] { frFic->saveSettings(); });
-    Application::reportingErrors([this] { frExcel->saveSettings(); });
-    Application::reportingErrors([this] { frCfg->saveSettings(); });
-    Application::reportingErrors([this] { frJnx->saveSettings(); });
-    Application::reportingErrors([] { translator.saveNewTexts(); });
+    // The pages write to the same file: when it refuses, the user hears it once.
+    QStringList failures;
+    const auto saving = [&failures](const std::function<void()> &save) {
+        try {
+            save();
+        } catch (...) {
+            const QString message = Application::currentErrorMessage();
+            if (!failures.contains(message))
+                failures << message;
+        }
+    };
+    saving([this] { storePlacement(); });
+    saving([this] { frFic->saveSettings(); });
+    saving([this] { frExcel->saveSettings(); });
+    saving([this] { frCfg->saveSettings(); });
+    saving([this] { frJnx->saveSettings(); });
+    saving([] { translator.saveNewTexts(); });
     translator.closeTranslations();
+    if (!failures.isEmpty())
+        Application::reportError(failures.join(u'\n'));
     event->accept();
 }
 

@@ -244,6 +244,24 @@ TEST_F(MainWindowTest, CloseWaitsForTheRunningWorkThenRunsTheCloseQuery)
     EXPECT_TRUE(QFile::exists(propertiesStoreFile(QString())));
 }
 
+// Every page writes its settings at close; when the file cannot take them the user hears it
+// once, not once a page, and the window still closes.
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAtCloseAreReportedOnceAndTheWindowCloses)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    zolen::MainWindow window;
+    window.show();
+    settle();
+    dialogs.asked.clear();
+    QFile::remove(programIniFile());
+    QDir().mkpath(programIniFile()); // a folder in the file's place
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(dialogs.kinds(), QStringList{"error"});
+    EXPECT_EQ(dialogs.asked[0].text, "Unable to write to " + programIniFile());
+}
+
 TEST_F(MainWindowTest, PlacementComesBackAtTheNextStart)
 {
     home.storeLanguage(frenchLanguage);
