@@ -1,6 +1,7 @@
-// The .xls writer fed arbitrary books through the book operations: the saved file reads
-// back through FreeXL with the same sheets and the texts the user sees, or the save refuses
-// with a message and the file that stood at the path is left whole.
+// The .xls writer fed arbitrary books through the book operations (texts, numbers, frozen
+// rows and columns): the saved file reads back through FreeXL with the same sheets and the
+// texts the user sees, or the save refuses with a message and the file that stood at the
+// path is left whole.
 #include "FuzzSupport.h"
 
 #include "text/TextHelpers.h"
@@ -8,6 +9,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstring>
 
 using namespace zolen;
 using namespace zolen::fuzz;
@@ -22,11 +24,15 @@ QString upToNul(const QString &text)
     return text.left(text.indexOf(QChar(0)));
 }
 
-// What a spreadsheet shows for a cell: a text that reads as a number in the user's locale is
-// shown as that number in the general format, unless the cell is formatted as text or the
-// number is one the file cannot carry.
-QString shownText(const QString &text, const CellStyle &style)
+// What a spreadsheet shows for a cell: a number in the general format (as its text when the
+// file cannot carry it); a text that reads as a number in the user's locale as that number,
+// unless the cell is formatted as text or the number is one the file cannot carry.
+QString shownText(const WorkbookSheet &sheet, const SheetCell &cell)
 {
+    if (cell.holdsNumber())
+        return generalFloatText(cell.number());
+    const QString text = sheet.text(cell).toString();
+    const CellStyle style = cell.style();
     double value;
     if (style.textFormat || !tryLocaleTextToFloat(text, value) || !std::isfinite(value)
         || std::fpclassify(value) == FP_SUBNORMAL)
@@ -65,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int sheets = input.choice(5);
     for (int i = 0; i < sheets; ++i)
         appendSheet(book, QString::fromUtf8(input.takeUntil('\n')));
+    const quint8 frozen = input.byte();
+    for (int i = 0; i < sheets; ++i)
+        sheetAt(book, i).freeze(frozen & 0x03, frozen >> 2 & 0x07);
     while (sheets > 0 && !input.atEnd()) {
         WorkbookSheet &sheet = sheetAt(book, input.choice(sheets));
         const quint8 flags = input.byte();
@@ -74,7 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // row than the format holds.
         const int row = ((input.byte() << 8 | input.byte()) & 0x0FFF) + ((flags & 0x18) == 0x18 ? 65536 : 0);
         const CellStyle style{bool(flags & 0x01), bool(flags & 0x02)};
-        setCellRecord(sheet, column, row, {textOf(input, flags), style});
+        if ((flags & 0xC0) == 0x40) {
+            double value;
+            QByteArray bits;
+            while (bits.size() < qsizetype(sizeof value))
+                bits += char(input.byte());
+            std::memcpy(&value, bits.constData(), sizeof value);
+            setCellNumber(sheet, column, row, value, style);
+        } else {
+            setCellRecord(sheet, column, row, {textOf(input, flags), style});
+        }
     }
 
     writeBytes(path, oldFile);
@@ -101,12 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         qsizetype cells = 0;
         for (int row = 0; row < saved.rowCount(); ++row) {
             for (const SheetCell &cell : saved.row(row)) {
-                const QString shown = shownText(saved.text(cell).toString(), cell.style);
+                const QString shown = shownText(saved, cell);
                 if (shown.isEmpty())
                     continue;
                 ++cells;
-                require(cellRecordAt(read, cell.column, row).text == shown,
-                        qPrintable(QStringLiteral("cell text read back at %1,%2").arg(cell.column).arg(row)));
+                require(cellRecordAt(read, cell.column(), row).text == shown,
+                        qPrintable(QStringLiteral("cell text read back at %1,%2").arg(cell.column()).arg(row)));
             }
         }
         require(read.cellCount() == cells, "no cell more or less");

@@ -169,16 +169,18 @@ void journalSeeds()
 
 void writerSeeds()
 {
-    // Locale, sheet count, captions, then cells: sheet, flags, column, row (2 bytes), length, text.
-    QByteArray book = raw("\x01\x02" "FONCTIONS\nARTICLES EAN\n");
+    // Locale, sheet count, captions, frozen columns and rows, then cells: sheet, flags, column,
+    // row (2 bytes), then a length and a text, or 8 bytes of a number (flags 0x40).
+    QByteArray book = raw("\x01\x02" "FONCTIONS\nARTICLES EAN\n" "\x12");
     book += raw("\x00\x00\x00\x00\x00\x09" "FONCTIONS");
     book += raw("\x00\x01\x02\x00\x03\x04" "12,5");
     book += raw("\x01\x02\x03\x00\x04\x04" "0,10");
     book += raw("\x01\x00\x01\x01\x00\x05" "-1E20");
+    book += raw("\x00\x40\x05\x00\x06" "\x9a\x99\x99\x99\x99\x99\xb9\x3f"); // 0.1
     seed("fuzz_XlsWriter", QStringLiteral("two-sheets"), book);
     seed("fuzz_XlsWriter", QStringLiteral("unicode"),
-         raw("\x00\x01\xc3\x9c" "berblick \xe2\x82\xac\n\x00\x04\x00\x00\x00\x02\x00\xe9\x20\xac"));
-    seed("fuzz_XlsWriter", QStringLiteral("bad-caption"), raw("\x02\x01" "a:b\n\x00\x00\x00\x00\x00\x01" "1"));
+         raw("\x00\x01\xc3\x9c" "berblick \xe2\x82\xac\n\x00\x00\x04\x00\x00\x00\x02\x00\xe9\x20\xac"));
+    seed("fuzz_XlsWriter", QStringLiteral("bad-caption"), raw("\x02\x01" "a:b\n\x00\x00\x00\x00\x00\x00\x01" "1"));
 }
 
 } // namespace
