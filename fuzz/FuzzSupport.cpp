@@ -35,6 +35,12 @@ void writeBytes(const QString &path, const QByteArray &bytes)
             "writing the input file");
 }
 
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name.size() <= 40 && name != u"." && name != u".." && !name.contains(u'/')
+           && !name.contains(QChar(0));
+}
+
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);

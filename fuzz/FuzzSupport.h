@@ -17,6 +17,9 @@ void emptyFolder(const QString &folder);
 // Writes bytes to a file, replacing it; aborts when it cannot (the target is broken then).
 void writeBytes(const QString &path, const QByteArray &bytes);
 QByteArray readBytes(const QString &path);
+// A name the file system takes for one file or folder (at most 40 characters, no "/", no
+// NUL, not "." or ".."): the targets leave other names out.
+bool isPlainName(const QString &name);
 // Every file below folder, as paths relative to it with "/".
 QStringList filesBelow(const QString &folder);
 // Aborts with the message when a property the target checks does not hold.

@@ -12,17 +12,6 @@
 using namespace zolen;
 using namespace zolen::fuzz;
 
-namespace {
-
-// A file name the file system takes; anything else is left out.
-bool isFileName(const QString &name)
-{
-    return !name.isEmpty() && name.size() <= 40 && name != u"." && name != u".." && !name.contains(u'/')
-           && !name.contains(QChar(0));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString root = fuzzHome() + QStringLiteral("/journals/");
@@ -34,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int files = 0;
     for (const QByteArray &line : names.split('\n').mid(0, 16)) {
         const QString name = QString::fromUtf8(line);
-        if (isFileName(name) && !QFile::exists(root + name)) {
+        if (isPlainName(name) && !QFile::exists(root + name)) {
             writeBytes(root + name, QByteArray());
             ++files;
         }

@@ -14,17 +14,6 @@
 using namespace zolen;
 using namespace zolen::fuzz;
 
-namespace {
-
-// A folder name the file system takes; anything else is left out.
-bool isFolderName(const QString &name)
-{
-    return !name.isEmpty() && name.size() <= 40 && name != u"." && name != u".." && !name.contains(u'/')
-           && !name.contains(QChar(0));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString root = fuzzHome() + QStringLiteral("/store/");
@@ -36,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QStringList names = QString::fromUtf8(line).split(u'/');
         QString path = root;
         for (const QString &name : names.mid(0, 2)) {
-            if (!isFolderName(name))
+            if (!isPlainName(name))
                 break;
             path += name + u'/';
         }
