@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "text/ProgramFolder.h"
+#include "xls/XlsReader.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,6 +19,7 @@ const QString &fuzzHome()
     static const QString path = [] {
         require(home.isValid(), "temporary program folder");
         setProgramFolder(home.path());
+        setWorkbookReaderProgram(QStringLiteral(ZOLEN_XLSREAD));
         return home.path();
     }();
     return path;

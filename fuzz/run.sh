@@ -14,7 +14,7 @@ cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cla
     -DCMAKE_CXX_COMPILER=clang++ -DZOLEN_FUZZ=ON >/dev/null
 targets=$(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 # shellcheck disable=SC2086
-cmake --build "$folder" -j "$(nproc)" --target make_fuzz_seeds $targets
+cmake --build "$folder" -j "$(nproc)" --target make_fuzz_seeds zolen-xlsread $targets
 rm -rf "$folder/seeds"
 "$folder/fuzz/make_fuzz_seeds" "$folder/seeds"
 

@@ -129,3 +129,77 @@ TEST_F(XlsReader, AWorkbookAnotherProgramWroteReadsAsTheSpreadsheetShowsIt)
     EXPECT_FALSE(shownCellAt(sheet, 3, 1).isNumber);
     EXPECT_FALSE(shownCellAt(sheet, 0, 1).isNumber);
 }
+
+// FreeXL 1.0.6 crashes on some damaged sheets (found by fuzzing: a cell record turned into
+// an empty size record). Each cell record of a saved sheet is damaged so in turn: every load
+// gives a book or a clear error, and this program lives on.
+TEST_F(XlsReader, ADamagedSheetThatCrashesTheLibraryNeverTakesTheProgramDown)
+{
+    Workbook saved;
+    WorkbookSheet &sheet = appendSheet(saved, QStringLiteral("S"));
+    for (int row = 0; row < 40; ++row) {
+        setCellRecord(sheet, 0, row, CellRecord{QStringLiteral("ART%1").arg(row), CellStyle()});
+        setCellNumber(sheet, 1, row, row * 1.5, CellStyle());
+    }
+    const QString path = folder.filePath(QStringLiteral("xz0001.xls"));
+    saveWorkbook(saved, path);
+    const QByteArray bytes = testSupport::readFile(path);
+    int damagedCells = 0;
+    int refused = 0;
+    // LABELSST records: type 0x00FD, 10 bytes.
+    for (qsizetype record = bytes.indexOf(QByteArray::fromHex("fd000a00")); record >= 0;
+         record = bytes.indexOf(QByteArray::fromHex("fd000a00"), record + 1)) {
+        QByteArray damaged = bytes;
+        damaged.replace(record, 4, QByteArray::fromHex("00020000"));
+        testSupport::writeFile(path, damaged);
+        Workbook loaded;
+        const QString message = testSupport::errorMessageOf([&] { loadWorkbook(loaded, path); });
+        ++damagedCells;
+        if (!message.isEmpty()) {
+            ++refused;
+            EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+        }
+    }
+    EXPECT_EQ(damagedCells, 40);
+    EXPECT_GT(refused, 0);
+}
+
+// The reader program stops without an answer (crashed, or cut short), answers garbage, or
+// cannot be started: a clear error naming the file or the program, the book as it was.
+TEST_F(XlsReader, AReaderThatFailsGivesAClearErrorAndLeavesTheBookAlone)
+{
+    const QString path = folder.filePath(QStringLiteral("xz0001.xls"));
+    saveWorkbook(book, path);
+    const QString reader = folder.filePath(QStringLiteral("reader.sh"));
+    const QString original = workbookReaderProgram();
+    struct Case {
+        const char *script;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"kill -SEGV $$", "n'est pas un classeur Excel lisible."},
+        {"printf 'ZXL1'", "n'est pas un classeur Excel lisible."},
+        {"head -c 6 /dev/zero", "n'est pas un classeur Excel lisible."},
+        {"\"$0.real\" \"$@\"; exit 3", "n'est pas un classeur Excel lisible."},
+    };
+    QFile::link(original, reader + QStringLiteral(".real"));
+    for (const Case &c : cases) {
+        testSupport::writeFile(reader, QByteArray("#!/bin/sh\n") + c.script + "\n");
+        QFile::setPermissions(reader, QFile::permissions(reader) | QFileDevice::ExeOwner);
+        setWorkbookReaderProgram(reader);
+        const QString message = testSupport::errorMessageOf([&] { loadWorkbook(book, path); });
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path)) && message.endsWith(QLatin1String(c.says)))
+            << c.script << ": " << message.toStdString();
+        expectBookUnchanged();
+    }
+    setWorkbookReaderProgram(folder.filePath(QStringLiteral("absent")));
+    const QString message = testSupport::errorMessageOf([&] { loadWorkbook(book, path); });
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(folder.filePath(QStringLiteral("absent")))))
+        << message.toStdString();
+    expectBookUnchanged();
+
+    setWorkbookReaderProgram(reader + QStringLiteral(".real"));
+    loadWorkbook(book, path); // the real reader behind the same seam reads it
+    EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 0, 0).text, QStringLiteral("kept"));
+    setWorkbookReaderProgram(original);
+}
