@@ -20,6 +20,9 @@ const QString &fuzzHome()
         require(home.isValid(), "temporary program folder");
         setProgramFolder(home.path());
         setWorkbookReaderProgram(QStringLiteral(ZOLEN_XLSREAD));
+        // The reader program's end reports nothing to us (FreeXL leaks on damaged files), and
+        // the leak scan at its exit would take most of each input's time.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
         return home.path();
     }();
     return path;
