@@ -89,16 +89,28 @@ void SheetTableView::updateGeometries()
     placePanes();
 }
 
+int SheetTableView::frozenWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < columns; ++column)
+        width += columnWidth(column);
+    return width;
+}
+
+int SheetTableView::frozenHeight() const
+{
+    int height = 0;
+    for (int row = 0; row < rows; ++row)
+        height += rowHeight(row);
+    return height;
+}
+
 void SheetTableView::placePanes()
 {
     if (!top)
         return;
-    int frozenWidth = 0;
-    for (int column = 0; column < columns; ++column)
-        frozenWidth += columnWidth(column);
-    int frozenHeight = 0;
-    for (int row = 0; row < rows; ++row)
-        frozenHeight += rowHeight(row);
+    const int frozenWidth = this->frozenWidth();
+    const int frozenHeight = this->frozenHeight();
     const int x = frameWidth() + verticalHeader()->width();
     const int headerHeight = horizontalHeader()->height();
     const int y = frameWidth() + headerHeight;
@@ -119,12 +131,8 @@ QModelIndex SheetTableView::moveCursor(CursorAction action, Qt::KeyboardModifier
     const QModelIndex current = QTableView::moveCursor(action, modifiers);
     if (!current.isValid())
         return current;
-    int frozenWidth = 0;
-    for (int column = 0; column < columns; ++column)
-        frozenWidth += columnWidth(column);
-    int frozenHeight = 0;
-    for (int row = 0; row < rows; ++row)
-        frozenHeight += rowHeight(row);
+    const int frozenWidth = this->frozenWidth();
+    const int frozenHeight = this->frozenHeight();
     if (current.column() >= columns && columnViewportPosition(current.column()) < frozenWidth)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + columnViewportPosition(current.column())
                                         - frozenWidth);

@@ -29,6 +29,9 @@ private:
     QTableView *newPane(bool horizontalHeader);
     void fitColumns(WorkbookTableModel *model);
     void placePanes();
+    // The room the frozen columns and rows take, in pixels.
+    int frozenWidth() const;
+    int frozenHeight() const;
 
     int rows = 0;
     int columns = 0;
