@@ -5,8 +5,15 @@
 set -eu
 cd "$(dirname "$0")/.."
 folder=${BUILD_DIR:-build}
+launcher=""
+if command -v ccache >/dev/null 2>&1; then
+    # Paths below the checkout are hashed relative to it, so clones and worktrees
+    # share what was compiled.
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}"
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+fi
 # shellcheck disable=SC2086
-cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_OPTIONS:-} >/dev/null
+cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo $launcher ${CMAKE_OPTIONS:-} >/dev/null
 if [ $# -gt 0 ]; then
     cmake --build "$folder" -j "$(nproc)" --target "$@"
 else
