@@ -27,7 +27,6 @@ protected:
         while (cursorDepth() > 0)
             popCursor();
         setScreenHooks(nullptr);
-        setBreatheHook(nullptr);
     }
     static int overrideShape()
     {
