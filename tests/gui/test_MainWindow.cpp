@@ -516,7 +516,8 @@ TEST_F(RunInTheWindowTest, OptionChangedDuringARunIsNeverLost)
         {"journals off",
          [&](zolen::MainWindow &w) {
              toggle(w, windowSettings().options.journals);
-             EXPECT_FALSE(w.tabs()->isTabVisible(zolen::MainWindow::JournalsTab)); // at once
+             QCoreApplication::sendPostedEvents(); // the options page's message, not the run's end
+             EXPECT_FALSE(w.tabs()->isTabVisible(zolen::MainWindow::JournalsTab));
          },
          true, 5, false, "", both},
         {"card folder",
