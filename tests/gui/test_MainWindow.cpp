@@ -32,6 +32,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <memory>
 
 using namespace zolen;
 
@@ -69,17 +70,18 @@ class HeldRun {
 public:
     HeldRun()
     {
-        EXPECT_TRUE(RunGuard::instance().start(&owner, [this] {
-            while (!released)
+        // The worker holds the flag too: it may look at it once more after this object has gone.
+        EXPECT_TRUE(RunGuard::instance().start(&owner, [released = released] {
+            while (!*released)
                 QThread::msleep(1);
         }, [] {}));
     }
     ~HeldRun() { release(); }
-    void release() { released = true; }
+    void release() { *released = true; }
 
 private:
     QObject owner;
-    std::atomic<bool> released = false;
+    std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
 };
 
 bool waitUntil(const std::function<bool()> &done)
