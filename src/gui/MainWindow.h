@@ -48,6 +48,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -56,6 +57,8 @@ private:
     QWidget *addTab(const QString &caption, IconName icon);
     void placePage(QWidget *page, Tab tab);
     void restorePlacement();
+    void keepOnScreen();
+    void fitFrameOnceKnown();
     void storePlacement();
     void firstActivation();
     void tabChosen(int index);
@@ -82,6 +85,7 @@ private:
     QTimer closeRetry;
     int shownTab = FilesTab;
     bool firstActivate = true;
+    bool frameFitted = false;
 };
 
 } // namespace zolen

@@ -31,6 +31,8 @@ public:
     bool isBusy() const;
     // The book shown, which the save action writes.
     const Workbook &workbook() const { return book; }
+    // The month chosen in the list, as "2026-12"; empty when there is none.
+    QString chosenMonthName() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -39,6 +41,7 @@ private:
     // 0: the month list read again and its newest month built; 1: the chosen month.
     void buildWorkbook(int what);
     void rereadMonths();
+    std::optional<StoreMonth> chosenMonth() const;
     QString chosenMonthFolder() const;
 
     void startProgress(ProgressBar bar, const QString &caption, int maximum) override;
