@@ -90,8 +90,9 @@ QString expectedAt(const SheetTableView *view, QPoint at)
     return model->index(row, column).data().toString();
 }
 
-// Every corner of the corner, of the frozen bands and of the rest, and the labels beside them.
-QStringList wrongPlaces(const SheetTableView *view)
+// Every corner of the corner, of the frozen bands and of the rest, and the labels
+// beside them: the places that show something else than they should, one a line.
+std::string wrongPlaces(const SheetTableView *view)
 {
     const QRect area = view->viewport()->geometry();
     const int frozenWidth = frozenLength(view->horizontalHeader(), view->frozenColumns());
@@ -113,11 +114,11 @@ QStringList wrongPlaces(const SheetTableView *view)
         if (seen != expected)
             wrong << QStringLiteral("(%1,%2) shows %3 instead of %4").arg(point.x()).arg(point.y()).arg(seen, expected);
     }
-    return wrong;
+    return wrong.join(u'\n').toStdString();
 }
 
-// The current cell is on screen, not hidden under a pane.
-QString currentSeen(const SheetTableView *view)
+// What the screen shows where the current cell is; it must be that cell, on screen, not hidden under a pane.
+std::string currentSeen(const SheetTableView *view)
 {
     const QModelIndex current = view->currentIndex();
     const QHeaderView *rows = view->verticalHeader();
@@ -128,8 +129,8 @@ QString currentSeen(const SheetTableView *view)
                                                      : view->rowViewportPosition(current.row());
     const QPoint centre(x + columns->sectionSize(current.column()) / 2, y + rows->sectionSize(current.row()) / 2);
     if (!view->viewport()->rect().contains(centre))
-        return QStringLiteral("(off screen)");
-    return seenAt(view, view->viewport()->geometry().topLeft() + centre);
+        return "(off screen)";
+    return seenAt(view, view->viewport()->geometry().topLeft() + centre).toStdString();
 }
 
 void wheel(QWidget *target, QPoint at, QPoint angle)
@@ -176,7 +177,7 @@ TEST_F(SheetTableViewTest, KeyboardKeepsTheFirstRowsAndColumnsInThePanes)
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->frozenRows(), frozenRows);
     EXPECT_EQ(view()->frozenColumns(), frozenColumns);
-    EXPECT_EQ(wrongPlaces(view()), QStringList()) << "at start";
+    EXPECT_EQ(wrongPlaces(view()), "") << "at start";
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, {frozenWidth() + 5, frozenHeight() + 5});
     ASSERT_EQ(view()->currentIndex(), view()->model()->index(frozenRows, frozenColumns));
     const struct {
@@ -210,8 +211,8 @@ TEST_F(SheetTableViewTest, KeyboardKeepsTheFirstRowsAndColumnsInThePanes)
         if (step.column >= 0) {
             EXPECT_EQ(current.column(), step.column) << step.keys;
         }
-        EXPECT_EQ(currentSeen(view()), current.data().toString()) << step.keys;
-        EXPECT_EQ(wrongPlaces(view()), QStringList()) << step.keys;
+        EXPECT_EQ(currentSeen(view()), current.data().toString().toStdString()) << step.keys;
+        EXPECT_EQ(wrongPlaces(view()), "") << step.keys;
     }
     // Back among the frozen cells from afar, the scrolled part starts again right after them.
     EXPECT_EQ(across()->value(), 0);
@@ -247,7 +248,7 @@ TEST_F(SheetTableViewTest, WheelAndScrollBarsMoveTheSheetAndThePanesFollow)
         const int before = step.moved->value();
         step.act();
         EXPECT_GT(step.moved->value(), before) << step.what;
-        EXPECT_EQ(wrongPlaces(view()), QStringList()) << step.what;
+        EXPECT_EQ(wrongPlaces(view()), "") << step.what;
     }
 }
 
@@ -286,8 +287,8 @@ TEST_F(SheetTableViewTest, ClickOrDragInAPaneScrollsNothing)
             EXPECT_EQ(down()->value(), downBefore) << step.what;
         }
         // The cell the pointer chose is one the screen shows.
-        EXPECT_EQ(currentSeen(view()), view()->currentIndex().data().toString()) << step.what;
-        EXPECT_EQ(wrongPlaces(view()), QStringList()) << step.what;
+        EXPECT_EQ(currentSeen(view()), view()->currentIndex().data().toString().toStdString()) << step.what;
+        EXPECT_EQ(wrongPlaces(view()), "") << step.what;
     }
 }
 
@@ -301,7 +302,7 @@ TEST_F(SheetTableViewTest, ColumnResizedInAnyHeaderMovesEveryPane)
     drag(frozenLetters->viewport(), {frozenEdge, 5}, {frozenEdge + 60, 5});
     EXPECT_EQ(view()->columnWidth(1), widthBefore + 60);
     EXPECT_EQ(view()->rowPane()->columnWidth(1), widthBefore + 60);
-    EXPECT_EQ(wrongPlaces(view()), QStringList()) << "frozen column widened";
+    EXPECT_EQ(wrongPlaces(view()), "") << "frozen column widened";
 
     QHeaderView *letters = view()->horizontalHeader();
     const int scrolled = letters->logicalIndexAt(frozenWidth() + 10);
@@ -310,7 +311,7 @@ TEST_F(SheetTableViewTest, ColumnResizedInAnyHeaderMovesEveryPane)
     drag(letters->viewport(), {edge, 5}, {edge + 50, 5});
     EXPECT_EQ(view()->columnWidth(scrolled), scrolledBefore + 50);
     EXPECT_EQ(view()->rowPane()->columnWidth(scrolled), scrolledBefore + 50);
-    EXPECT_EQ(wrongPlaces(view()), QStringList()) << "scrolled column widened";
+    EXPECT_EQ(wrongPlaces(view()), "") << "scrolled column widened";
 }
 
 // The other sheet shows its own first rows and columns, and where its few cells
@@ -321,12 +322,12 @@ TEST_F(SheetTableViewTest, SheetSwitchShowsEachSheetsOwnPanesEndingWithTheData)
     QTabBar *tabs = sheets.tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     ASSERT_EQ(sheets.currentIndex(), 1);
-    EXPECT_EQ(wrongPlaces(view()), QStringList()) << "short sheet";
+    EXPECT_EQ(wrongPlaces(view()), "") << "short sheet";
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
     ASSERT_EQ(sheets.currentIndex(), 0);
     EXPECT_GT(down()->value(), 0);
-    EXPECT_EQ(wrongPlaces(view()), QStringList()) << "long sheet again";
+    EXPECT_EQ(wrongPlaces(view()), "") << "long sheet again";
 }
 
 } // namespace
