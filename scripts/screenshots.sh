@@ -151,7 +151,12 @@ framed_screen() { # size
 
 # Closes the window as a user does, so that the close query stores the settings.
 close_window() {
-    xdotool key --window "$window" alt+F4
+    xdotool windowactivate --sync "$window" key alt+F4 || true
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$zolen" 2>/dev/null || break
+        sleep 1
+    done
+    kill "$zolen" 2>/dev/null && echo "the window did not close: stopped" >&2
     wait "$zolen" 2>/dev/null || true
     zolen=""
 }

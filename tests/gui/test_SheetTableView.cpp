@@ -5,7 +5,7 @@
 
 #include "gui/WorkbookView.h"
 #include "xls/Workbook.h"
-#include "PageTestSupport.h"
+#include "WindowTestSupport.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace zolen;
-using pageTestSupport::application;
 
 namespace {
 
@@ -151,7 +150,8 @@ void drag(QWidget *target, QPoint from, QPoint to)
 
 class SheetTableViewTest : public ::testing::Test {
 protected:
-    QApplication &app = application();
+    // Made once and never destroyed: the pointing device of the events sent must outlive it.
+    bool app = (windowTest::ensureApplication(), true);
     Workbook book;
     WorkbookView sheets;
 
