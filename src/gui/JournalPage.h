@@ -23,6 +23,8 @@ public:
     // Stores the widths of the list and of the text, once the page has been shown.
     void saveSettings();
     bool isBusy() const { return false; }
+    // An import has run: the next showing lists the store's journals again.
+    void markListOutOfDate() { listUpToDate = false; }
 
 protected:
     bool event(QEvent *event) override;
@@ -39,6 +41,7 @@ private:
     QSplitter *splitter;
     QListView *dates;
     QPlainTextEdit *text;
+    bool listUpToDate = false;  // the store has been listed since the last import
     bool laidOut = false;
 };
 

@@ -9,8 +9,10 @@
 #include "JournalPage.h"
 #include "OptionsPage.h"
 #include "PageMessages.h"
+#include "RunGuard.h"
 #include "ScreenAreas.h"
 #include "WindowFonts.h"
+#include "WindowSettings.h"
 #include "WorkbookPage.h"
 
 #include "import/DemoMode.h"
@@ -23,7 +25,6 @@
 #include "text/Translate.h"
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
-#include "program/Options.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -42,7 +43,6 @@ namespace {
 
 const QString placementOwner = QStringLiteral("FzolMain");
 const QString saveFolderKey = QStringLiteral("saveDir");
-constexpr int closeRetryMilliseconds = 200;
 constexpr int savedMessageMilliseconds = 15000;
 
 // The first-start chooser lists the models in this order; it shows the last on top.
@@ -58,11 +58,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(minimumWidth, minimumHeight);
     resize(724, 568);
     shared.setMainWindow(this);
+    RunGuard::instance().refuseRuns(false); // a window closed before this one refused them
 
     decideDemoMode();
     loadTranslations();
     // The sample card's folder follows the language of this start, fixed for the run.
-    settleDemoCardFolder(translator.currentLanguageCode());
+    settleDemoCardFolder(translator.currentLanguageCode(), windowSettings());
     selectModel();
 
     PGC = new QTabWidget(this);
@@ -97,14 +98,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     placePage(frAbout, AboutTab);
     frJnx = new JournalPage(this);
     placePage(frJnx, JournalsTab);
-    PGC->setTabVisible(JournalsTab, options.journals);
+    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
+    connect(frFic, &ImportPage::importRunEnded, frJnx, &JournalPage::markListOutOfDate);
+    connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
+        if (!busy)
+            runEnded();
+    });
     connect(PGC, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);
 
     postPageMessage(this, PageMessage::RefreshAbout);
 
     versionText = new QLabel(fillFormat(QStringLiteral("Zolen v %s"), {shortVersion(QString())}));
     versionText->setFixedWidth(300);
-    modelText = new QLabel(modelName(currentModel));
+    modelText = new QLabel(modelName(windowSettings().model));
     for (QLabel *panel : {versionText, modelText})
         panel->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(versionText);
@@ -113,9 +119,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     lblDemo = new DemoNotice(central); // hidden outside a demonstration
     column->addWidget(lblDemo);
     connect(lblDemo, &DemoNotice::generatorRequested, this, &MainWindow::openDemoDataWindow);
-
-    closeRetry.setInterval(closeRetryMilliseconds);
-    connect(&closeRetry, &QTimer::timeout, this, &QWidget::close);
 }
 
 void MainWindow::loadTranslations()
@@ -137,9 +140,10 @@ void MainWindow::loadTranslations()
 
 void MainWindow::selectModel()
 {
-    loadCurrentModel();
-    forceDemoModel();
-    if (!modelName(currentModel).isEmpty())
+    RunSettings &settings = windowSettings();
+    settings.model = loadCurrentModel();
+    forceDemoModel(settings);
+    if (!modelName(settings.model).isEmpty())
         return;
     QStringList names;
     QList<int> values;
@@ -147,8 +151,8 @@ void MainWindow::selectModel()
         names << modelName(model);
         values << model;
     }
-    currentModel = chooseByButtons(translate(QStringLiteral("Sélectionner le modèle de caisse")), names, values);
-    Application::reportingErrors(saveCurrentModel);
+    settings.model = chooseByButtons(translate(QStringLiteral("Sélectionner le modèle de caisse")), names, values);
+    Application::reportingErrors([&] { saveCurrentModel(settings.model); });
 }
 
 QWidget *MainWindow::addTab(const QString &caption, IconName icon)
@@ -265,6 +269,8 @@ void MainWindow::tabChosen(int index)
     shownTab = index;
     if (index == JournalsTab)
         postPageMessage(frJnx, PageMessage::Scan);
+    if (index == WorkbookTab && frExcel->isOutOfDate())
+        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
 }
 
 void MainWindow::askQuit()
@@ -273,20 +279,27 @@ void MainWindow::askQuit()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-bool MainWindow::busy() const
+void MainWindow::runEnded()
 {
-    return frFic->isBusy() || frExcel->isBusy() || frJnx->isBusy();
+    if (closeAfterRun)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    else if (saveAfterRun)
+        postPageMessage(this, PageMessage::SaveWorkbook);
+    saveAfterRun = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing inside a run would free what the run still uses: wait for its end.
-    if (busy()) {
+    // Closing inside a run would free what the run still uses: it ends first, and
+    // nothing new starts meanwhile.
+    if (RunGuard::instance().isBusy()) {
         event->ignore();
-        closeRetry.start();
+        closeAfterRun = true;
+        RunGuard::instance().refuseRuns(true);
+        statusBar()->showMessage(translate(QStringLiteral("Zolen termine le travail en cours…")));
         return;
     }
-    closeRetry.stop();
+    closeAfterRun = false;
     // The pages write to the same file: when it refuses, the user hears it once.
     QStringList failures;
     const auto saving = [&failures](const std::function<void()> &save) {
@@ -319,7 +332,7 @@ bool MainWindow::event(QEvent *event)
         return QMainWindow::event(event);
     switch (message->message()) {
     case PageMessage::ShowWorkbookPage:
-        showWorkbookPage();
+        showWorkbookPage(message->argument());
         return true;
     case PageMessage::SaveWorkbook:
         saveWorkbook();
@@ -338,17 +351,25 @@ bool MainWindow::event(QEvent *event)
     }
 }
 
-void MainWindow::showWorkbookPage()
+void MainWindow::showWorkbookPage(int jump)
 {
-    PGC->setCurrentIndex(WorkbookTab);
+    // The user who has gone to another tab meanwhile stays there.
+    if (jump == 1 || PGC->currentIndex() == FilesTab)
+        PGC->setCurrentIndex(WorkbookTab);
     postPageMessage(frExcel, PageMessage::BuildWorkbook, 0);
 }
 
 void MainWindow::saveWorkbook()
 {
     // A request that comes in while a build runs is dropped: the book is half made.
-    if (frExcel->isBusy())
+    if (RunGuard::instance().isBusy())
         return;
+    // A book that no longer follows the options is made again first.
+    if (frExcel->isOutOfDate()) {
+        saveAfterRun = true;
+        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
+        return;
+    }
     const Workbook &book = frExcel->workbook();
     if (sheetCountOf(book) == 0) {
         showError(translate(QStringLiteral("Le classeur ne contient aucune feuille à enregistrer.")));
@@ -387,7 +408,7 @@ void MainWindow::showImportPage(int warning)
 
 void MainWindow::optionsChanged()
 {
-    PGC->setTabVisible(JournalsTab, options.journals);
+    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
 }
 
 void MainWindow::openDemoDataWindow()

@@ -4,6 +4,7 @@
 // with the program-wide state reset.
 #include "gui/Application.h"
 #include "gui/DialogRunner.h"
+#include "gui/WindowSettings.h"
 
 #include "import/Volumes.h"
 #include "text/ProgramFolder.h"
@@ -11,12 +12,14 @@
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
 #include "program/Options.h"
-#include "program/StoreFolders.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -31,6 +34,16 @@ inline void ensureApplication()
     static char *argv[] = {name, nullptr};
     if (!qApp)
         new zolen::Application(argc, argv);
+}
+
+// Chooses an entry of a drop-down list as a user does: the list opened, the entry
+// made current, Return pressed (the entry already chosen included).
+inline void chooseInList(QComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *entries = list->view();
+    entries->setCurrentIndex(list->model()->index(index, list->modelColumn()));
+    QTest::keyClick(entries, Qt::Key_Return);
 }
 
 // One question put to the user: its kind ("info", "error", "yesno", "text",
@@ -124,10 +137,8 @@ public:
         translator.currentLanguage = 0;
         translator.offerGerman = true;
         translator.chooser = zolen::chooseByButtons;
-        currentModel = 0;
-        cardFolderPrefix.clear(); // a demonstration moves the card's folder
-        cardReportFolder = QStringLiteral("XZ");
-        loadOptions();
+        windowSettings() = RunSettings();
+        windowSettings().options = loadOptions();
     }
     ~programFolder()
     {
