@@ -111,7 +111,7 @@ void startUp(const CommandContext &context)
     }
     for (const auto &[key, value] : context.overrides)
         setProgramIniOverride(key, value);
-    translator.loadStoredLanguage(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"));
+    translator.loadStoredLanguage(translationFile());
     loadOptions();
     loadCurrentModel();
     if (context.model != 0)
@@ -134,6 +134,8 @@ using namespace zolen;
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // The same data folder as the window program's, when installed.
+    QCoreApplication::setApplicationName(QStringLiteral("Zolen"));
     QTextStream err(stderr);
     try {
         CommandContext context;
