@@ -11,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     zolen::Application application(argc, argv);
+    application.closeWindowsOnTermination();
     zolen::installWindowHooks();
     // The flags live beside the program, whose folder the application knows.
     zolen::Application::reportingErrors(zolen::loadOptions);
