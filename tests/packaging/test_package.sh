@@ -22,7 +22,7 @@ deb=$(echo "$work"/pack/zolen_*.deb)
 # The dependencies come from the binaries.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependencies computed: $(dpkg-deb -f "$deb" Depends)"
 
-lintian --fail-on error --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 \
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 \
     || { cat "$work/lintian.log"; fail "lintian"; }
 echo "lintian:"
 cat "$work/lintian.log"
