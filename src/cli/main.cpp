@@ -110,7 +110,7 @@ void startUp(CommandContext &context)
     }
     for (const auto &[key, value] : context.overrides)
         setProgramIniOverride(key, value);
-    translator.loadStoredLanguage(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"));
+    translator.loadStoredLanguage(translationFile());
     context.settings.options = loadOptions();
     context.settings.model = context.model != 0 ? context.model : loadCurrentModel();
     setLogSink([](const QString &line) { cliOut() << line << Qt::endl; });
@@ -131,6 +131,8 @@ using namespace zolen;
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // The same data folder as the window program's, when installed.
+    QCoreApplication::setApplicationName(QStringLiteral("Zolen"));
     QTextStream err(stderr);
     try {
         CommandContext context;

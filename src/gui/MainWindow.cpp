@@ -125,9 +125,9 @@ void MainWindow::loadTranslations()
 {
     translator.chooser = chooseByButtons;
     translator.offerGerman = false;
+    translator.userFileName = userTranslationFile();
     try {
-        translator.loadTranslationFile(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"), true,
-                                      QStringLiteral("Zolen"));
+        translator.loadTranslationFile(translationFile(), true, QStringLiteral("Zolen"));
     } catch (...) {
         // The program runs untranslated.
     }
