@@ -3,12 +3,15 @@
 // error and the output stream. Each command lives in its own file and is
 // listed in the table of main.cpp.
 #include "text/TextHelpers.h"
+#include "import/StoreMonths.h"
 
 #include <QPair>
 #include <QStringList>
 #include <QTextStream>
 
 namespace zolen {
+
+class CardImport;
 
 struct CommandContext {
     QString homeFolder;                               // --home, empty for the program's own folder
@@ -31,6 +34,16 @@ public:
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
 
+// The import run of the page, holding the store's lock (another program's run
+// is waited for); raises Error when the lock cannot be had.
+bool importHoldingStore(CardImport &page);
+
+// The store's month of a key such as 2015\03, or its newest month for none;
+// raises Error when the store holds no such month.
+StoreMonth storeMonthOf(const QString &key);
+// Builds the month's workbook and saves it (atomically); false when either failed (logged).
+bool saveMonthWorkbook(const QString &monthFolder, const QString &output);
+
 // One per command file.
 int runMonthsCommand(const CommandContext &context);
 int runImportCommand(const CommandContext &context);
@@ -38,5 +51,6 @@ int runWorkbookCommand(const CommandContext &context);
 int runJournalsCommand(const CommandContext &context);
 int runJournalCommand(const CommandContext &context);
 int runDemoDataCommand(const CommandContext &context);
+int runWatchCommand(const CommandContext &context);
 
 } // namespace zolen
