@@ -2,6 +2,7 @@
 // What the commands of zolen-cli share: the parsed command line, the usage
 // error and the output stream. Each command lives in its own file and is
 // listed in the table of main.cpp.
+#include "program/RunSettings.h"
 #include "text/TextHelpers.h"
 #include "import/StoreMonths.h"
 
@@ -19,6 +20,7 @@ struct CommandContext {
     QList<QPair<QString, QString>> overrides;   // --set KEY=VALUE, in order
     QString command;
     QStringList arguments;                      // what follows the command
+    RunSettings settings;                       // the settings file's, with --model and --set
 };
 
 // Exit codes: 0 done, 1 the work failed (the log or stderr says why), 2 bad arguments.
@@ -36,13 +38,13 @@ QTextStream &cliOut();
 
 // The import run of the page, holding the store's lock (another program's run
 // is waited for); raises Error when the lock cannot be had.
-bool importHoldingStore(CardImport &page);
+bool importHoldingStore(CardImport &page, const RunSettings &settings);
 
 // The store's month of a key such as 2015\03, or its newest month for none;
 // raises Error when the store holds no such month.
 StoreMonth storeMonthOf(const QString &key);
 // Builds the month's workbook and saves it (atomically); false when either failed (logged).
-bool saveMonthWorkbook(const QString &monthFolder, const QString &output);
+bool saveMonthWorkbook(const QString &monthFolder, const QString &output, const RunSettings &settings);
 
 // One per command file.
 int runMonthsCommand(const CommandContext &context);

@@ -41,17 +41,17 @@ ImportArguments parseImportArguments(const QStringList &arguments)
 
 } // namespace
 
-bool importHoldingStore(CardImport &page)
+bool importHoldingStore(CardImport &page, const RunSettings &settings)
 {
     const StoreLock lock(storeRootFolder());
-    return page.importFiles();
+    return page.importFiles(settings);
 }
 
 int runImportCommand(const CommandContext &context)
 {
     const ImportArguments arguments = parseImportArguments(context.arguments);
     CardImport page;
-    page.prepare(QString());
+    page.prepare(QString(), context.settings.options);
     page.drive = arguments.drive; // given by the caller: taken even when it is no mounted volume
     if (arguments.readAllFolders)
         page.readAllFolders = true;
@@ -59,11 +59,11 @@ int runImportCommand(const CommandContext &context)
         page.cardFolder = withSlash(QDir::toNativeSeparators(arguments.card));
     } else {
         page.firstDetection = false; // the volume is given: no search
-        page.detectCard();
+        page.detectCard(context.settings);
         if (page.cardState != CardState::Found)
             return failedExitCode;
     }
-    return importHoldingStore(page) ? 0 : failedExitCode;
+    return importHoldingStore(page, context.settings) ? 0 : failedExitCode;
 }
 
 } // namespace zolen

@@ -5,7 +5,6 @@
 #include "StopSignals.h"
 
 #include "program/ActivityLog.h"
-#include "program/StoreFolders.h"
 #include "text/Translate.h"
 #include "import/CardImport.h"
 #include "import/VolumeWatch.h"
@@ -45,14 +44,14 @@ WatchArguments parseWatchArguments(const QStringList &arguments)
 }
 
 // The newest month's workbook, saved as YYYY-MM.xls in the folder.
-bool saveNewestMonth(const QString &folder)
+bool saveNewestMonth(const QString &folder, const RunSettings &settings)
 {
     try {
         const StoreMonth month = storeMonthOf(QString());
         const QString name = QStringLiteral("%1-%2.xls")
                                  .arg(month.year, 4, 10, QLatin1Char('0'))
                                  .arg(month.month, 2, 10, QLatin1Char('0'));
-        return saveMonthWorkbook(month.monthPath, QDir(folder).filePath(name));
+        return saveMonthWorkbook(month.monthPath, QDir(folder).filePath(name), settings);
     } catch (const Error &error) {
         logError(error.message());
         return false;
@@ -60,19 +59,19 @@ bool saveNewestMonth(const QString &folder)
 }
 
 // One card: its import, then the workbook. False when either failed (logged).
-bool takeCard(const QString &cardFolder, const QString &outputFolder)
+bool takeCard(const QString &cardFolder, const QString &outputFolder, const RunSettings &settings)
 {
     CardImport page;
-    page.prepare(QString());
+    page.prepare(QString(), settings.options);
     page.cardFolder = cardFolder;
     try {
-        if (!importHoldingStore(page))
+        if (!importHoldingStore(page, settings))
             return false;
     } catch (const Error &error) {
         logError(error.message());
         return false;
     }
-    return outputFolder.isEmpty() || saveNewestMonth(outputFolder);
+    return outputFolder.isEmpty() || saveNewestMonth(outputFolder, settings);
 }
 
 } // namespace
@@ -87,11 +86,11 @@ int runWatchCommand(const CommandContext &context)
     VolumeWatch watch;
     QObject::connect(&watch, &VolumeWatch::volumesChanged, &loop, [&](const QList<Volume> &appeared) {
         for (const Volume &volume : appeared) {
-            const QString card = findCardFolder(volume.root);
+            const QString card = findCardFolder(volume.root, context.settings);
             if (card.isEmpty())
                 continue;
             logLine(fillFormat(translate("Carte flash trouvée dans %s"), {volume.root}));
-            const bool taken = takeCard(card, arguments.outputFolder);
+            const bool taken = takeCard(card, arguments.outputFolder, context.settings);
             if (arguments.once) {
                 exitCode = taken ? 0 : failedExitCode;
                 loop.quit();

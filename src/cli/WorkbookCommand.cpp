@@ -59,11 +59,11 @@ StoreMonth storeMonthOf(const QString &key)
     return months.monthAt(months.indexOfKey(wanted));
 }
 
-bool saveMonthWorkbook(const QString &monthFolder, const QString &output)
+bool saveMonthWorkbook(const QString &monthFolder, const QString &output, const RunSettings &settings)
 {
     ReportTables tables;
     Workbook book;
-    if (!buildMonthWorkbook(tables, book, monthFolder))
+    if (!buildMonthWorkbook(tables, book, monthFolder, settings))
         return false;
     try {
         saveWorkbook(book, output);
@@ -78,7 +78,7 @@ int runWorkbookCommand(const CommandContext &context)
 {
     const WorkbookArguments arguments = parseWorkbookArguments(context.arguments);
     const QString output = QFileInfo(arguments.output).absoluteFilePath();
-    return saveMonthWorkbook(storeMonthOf(arguments.month).monthPath, output) ? 0 : failedExitCode;
+    return saveMonthWorkbook(storeMonthOf(arguments.month).monthPath, output, context.settings) ? 0 : failedExitCode;
 }
 
 } // namespace zolen
