@@ -31,6 +31,10 @@ const CommandEntry commands[] = {
     {"journal", "FILE", "one journal of the store as text", runJournalCommand},
     {"demo-data", "--from YYYY-MM-DD --to YYYY-MM-DD [--lang FR|NL|DE]",
      "write the sample files of a demonstration installation below the program folder", runDemoDataCommand},
+    {"watch", "[--once] [--output-folder DIR]",
+     "wait for cards and import each that is plugged in; with --output-folder save the newest month "
+     "there as YYYY-MM.xls; --once ends after the first card, SIGINT or SIGTERM end it",
+     runWatchCommand},
 };
 
 constexpr int modelCount = 7;
