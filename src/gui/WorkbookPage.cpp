@@ -55,10 +55,9 @@ WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *pa
     layout->addWidget(view, 1);
 
     connect(searchAction, &QAction::triggered, this, [this] { postPageMessage(this, PageMessage::BuildWorkbook, 0); });
-    connect(monthList, &QComboBox::currentIndexChanged, this, [this] {
-        if (eventsOn)
-            postPageMessage(this, PageMessage::BuildWorkbook, 1);
-    });
+    // Only the user's choice builds, the month already shown included: the list
+    // filled by a build must not start another.
+    connect(monthList, &QComboBox::activated, this, [this] { postPageMessage(this, PageMessage::BuildWorkbook, 1); });
     connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
         monthList->setEnabled(!busy);
         searchAction->setEnabled(!busy);
@@ -79,7 +78,6 @@ WorkbookPage::~WorkbookPage()
 
 void WorkbookPage::start()
 {
-    eventsOn = false;
     monthList->clear();
     monthList->setCurrentIndex(-1);
 }
@@ -166,19 +164,12 @@ void WorkbookPage::buildDone()
 
 void WorkbookPage::rereadMonths()
 {
-    eventsOn = false;
-    try {
-        months.scan(storeRootFolder());
-        QStringList captions;
-        months.fillCaptions(captions);
-        monthList->clear();
-        monthList->addItems(captions);
-        monthList->setCurrentIndex(captions.isEmpty() ? -1 : 0);
-    } catch (...) {
-        eventsOn = true;
-        throw;
-    }
-    eventsOn = true;
+    months.scan(storeRootFolder());
+    QStringList captions;
+    months.fillCaptions(captions);
+    monthList->clear();
+    monthList->addItems(captions);
+    monthList->setCurrentIndex(captions.isEmpty() ? -1 : 0);
 }
 
 std::optional<StoreMonth> WorkbookPage::chosenMonth() const
