@@ -99,7 +99,7 @@ void CardImport::detectCard()
 void CardImport::reportNotFound()
 {
     cardState = CardState::NotFound;
-    logLine(translate("ERREUR") + QStringLiteral(" !"));
+    logLine(translate("ERREUR !"));
     if (!drive.isEmpty())
         logLine(fillFormat(translate("Zolen n'a pas trouvé la carte flash sur \"%s\\\"."), {drive}));
     else

@@ -34,7 +34,7 @@ bool copyFileReplacing(const QString &source, const QString &target)
     if (!written || error) {
         out.remove();
         // A store that takes no file (full, read-only) must not pass for a card file to skip.
-        throw Error(QStringLiteral("Unable to write to ") + target);
+        throw Error(cannotWriteMessage(target, error ? QString::fromStdString(error.message()) : out.errorString()));
     }
     return true;
 }

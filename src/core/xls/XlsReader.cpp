@@ -69,8 +69,9 @@ void loadWorkbook(Workbook &book, const QString &path)
     reader.setStandardErrorFile(QProcess::nullDevice());
     reader.start(workbookReaderProgram(), {path}, QIODevice::ReadOnly);
     if (!reader.waitForStarted())
-        throw Error(fillFormat(translate("Le programme %s qui lit les classeurs Excel ne démarre pas: %s"),
-                               {QDir::toNativeSeparators(workbookReaderProgram()), reader.errorString()}));
+        throw Error(withSystemReason(fillFormat(translate("Le programme %s qui lit les classeurs Excel ne démarre pas"),
+                                                {QDir::toNativeSeparators(workbookReaderProgram())}),
+                                     reader.errorString()));
     QElapsedTimer clock;
     clock.start();
     while (reader.state() != QProcess::NotRunning && !reader.waitForFinished(100)) {
