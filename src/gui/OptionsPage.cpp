@@ -2,6 +2,7 @@
 
 #include "DialogRunner.h"
 #include "PageMessages.h"
+#include "WindowTexts.h"
 #include "WrappingCheckBox.h"
 
 #include "program/RegisterModels.h"
@@ -109,6 +110,8 @@ OptionsPage::OptionsPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
     auto *cxGroupBox7 = groupBox(QStringLiteral("Répertoire importation sur carte flash"), right);
     lblForcedDir = new QLabel(cxGroupBox7);
     lblForcedDir->setObjectName(QStringLiteral("lblForcedDir"));
+    // A folder is the user's data: the walk must neither translate nor collect it.
+    setComponentTag(lblForcedDir, noTranslationTag);
     QPushButton *cxButton2 = labelAndButton(cxGroupBox7, lblForcedDir);
     cxButton2->setObjectName(QStringLiteral("cxButton2"));
     right->addStretch();
@@ -153,7 +156,8 @@ void OptionsPage::start()
     updating = true;
     for (QCheckBox *box : boxes)
         box->setChecked(*flagOfBox.value(box));
-    cbCaisse->addItems(modelNames);
+    for (int model = 1; model <= modelNames.size(); ++model)
+        cbCaisse->addItem(modelName(model));
     // A filled list selects its first entry by itself: none unless the model is known.
     cbCaisse->setCurrentIndex(-1);
     for (int i = 0; i < cbCaisse->count(); ++i) {
@@ -164,7 +168,7 @@ void OptionsPage::start()
         }
     }
     lblLangue->setText(Translator::languageName(translator.currentLanguage));
-    lblForcedDir->setText(options.forcedCardFolder.isEmpty() ? notSet : options.forcedCardFolder);
+    lblForcedDir->setText(options.forcedCardFolder.isEmpty() ? translate(notSet) : options.forcedCardFolder);
     updating = false;
     for (QGroupBox *box : framelessBoxes) {
         box->setFlat(true);

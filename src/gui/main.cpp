@@ -1,5 +1,5 @@
-// The window program: the application, the main window, the message loop, and
-// the option flags read before the first window and written after the last.
+// The window program: the application, the option flags read before the first
+// window, the main window (whose close writes them back) and the message loop.
 #include "Application.h"
 #include "MainWindow.h"
 #include "WindowScreenHooks.h"
@@ -21,6 +21,5 @@ int main(int argc, char *argv[])
     window->show();
     const int code = application.exec();
     window.reset();
-    zolen::Application::reportingErrors(zolen::saveOptions);
     return code;
 }

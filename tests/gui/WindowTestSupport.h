@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -51,10 +52,13 @@ public:
     std::deque<QString> saveFiles;   // an empty name cancels
     QList<Asked> asked;
     QStringList saveFolders;         // the folder each save dialog opened in
+    std::function<void()> onMessage; // looks at the program while a message is up
 
     bool message(zolen::MessageKind kind, const QString &text, const QString &caption) override
     {
         asked.append({kind == zolen::MessageKind::Error ? "error" : "info", caption, text});
+        if (onMessage)
+            onMessage();
         return true;
     }
     bool yesNo(const QString &caption, const QString &prompt) override
