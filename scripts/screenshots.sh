@@ -154,11 +154,11 @@ for language in nl:2067 de:1031; do
     stop
 done
 
-# The French save dialog, over the workbook of the run above: Tab from the tab bar
-# reaches the month list, the search button, then the save button.
+# The French save dialog, over the workbook the run above shows after its import:
+# Tab from the tab bar reaches the month list, the search button, then the save button.
 start "$out/run-fr" "$out/run-fr-save.log" fr_BE.UTF-8
 sleep 3
-xdotool key ctrl+Tab
+xdotool mousemove 170 30 click 1
 sleep 1
 xdotool key Tab Tab Tab space
 sleep 2
@@ -175,6 +175,6 @@ printf '[UTI]\r\nLANG=2060\r\n' >"$home/Korvel.ini"
 LC_ALL=fr_BE.UTF-8 "$home/zolen" >"$out/first-start.log" 2>&1 &
 zolen=$!
 sleep 3
-import -window root -crop 800x600+0+0 "$out/fr-model-chooser.png"
+import -window root "$out/fr-model-chooser.png"
 stop
 ls "$out"/*.png

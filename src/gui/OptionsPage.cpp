@@ -172,6 +172,10 @@ void OptionsPage::start()
     updating = false;
     for (QGroupBox *box : framelessBoxes) {
         box->setFlat(true);
+        // Without a border the inner margins are empty rows: the column needs them for
+        // captions that wrap, as the German ones do at the smallest window size.
+        const QMargins margins = box->layout()->contentsMargins();
+        box->layout()->setContentsMargins(margins.left(), 2, margins.right(), 2);
         box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin-top: 1.2em; padding-top: 0; }"
                                           "QGroupBox::title { subcontrol-origin: margin; left: 0; }"));
     }

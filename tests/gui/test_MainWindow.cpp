@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, FirstStartAsksLanguageWithoutGermanThenModelThenShowsVers
     // The model question comes in Dutch, its entries in the chooser's order.
     EXPECT_EQ(dialogs.asked[1].caption, "Kies het kassamodel");
     EXPECT_EQ(dialogs.asked[1].text, "S3000/S400/C3500/C450-M/S|QT-6600|QT-6100|QT-6000|"
-                                     "VR1/2/70-00 (belge no FDM)|VR Android|SE-S100");
+                                     "VR1/2/70-00 (Belgisch, zonder FDM)|VR Android|SE-S100");
     EXPECT_EQ(home.storedLanguage(), dutchLanguage);
     EXPECT_EQ(readSettingInt("CURCAI", -1), 6);
     EXPECT_EQ(window.versionPanel()->text(), "Zolen v " + shortVersion(QString()));
