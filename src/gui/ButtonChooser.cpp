@@ -2,6 +2,7 @@
 
 #include "WindowFonts.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,8 +16,9 @@ ButtonChooser::ButtonChooser(const QString &caption, const QStringList &texts, c
     setFont(namedFont(QStringLiteral("Tahoma"), 8));
     setWindowTitle(caption);
     // The caption is the question: wide enough for the title bar to show it whole, with
-    // room for the frame's icon and buttons (title bars draw in bold).
-    QFont titleFont = font();
+    // room for the frame's icon and buttons. Title bars draw in the desktop's font, in
+    // bold, larger than this window's.
+    QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const int width = qMax(windowWidth, QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarRoom);
     auto *layout = new QVBoxLayout(this);
