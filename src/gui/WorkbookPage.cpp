@@ -34,7 +34,8 @@ WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *pa
     monthList->setMinimumContentsLength(16);
     searchAction = new QAction(QStringLiteral("Rechercher"), this);
     searchAction->setObjectName("actRelire");
-    searchAction->setToolTip(QStringLiteral("Rechercher les années / mois"));
+    // The walk leaves tooltips alone.
+    searchAction->setToolTip(translate(QStringLiteral("Rechercher les années / mois")));
     progress = new QProgressBar(this);
     progress->setObjectName("pb");
     progress->hide();

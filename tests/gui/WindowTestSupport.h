@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -66,10 +67,13 @@ public:
     QList<Asked> asked;
     QStringList saveFolders;         // the folder each save dialog opened in
     QStringList proposedNames;       // and the file name it proposed
+    std::function<void()> onMessage; // looks at the program while a message is up
 
     bool message(zolen::MessageKind kind, const QString &text, const QString &caption) override
     {
         asked.append({kind == zolen::MessageKind::Error ? "error" : "info", caption, text});
+        if (onMessage)
+            onMessage();
         return true;
     }
     bool yesNo(const QString &caption, const QString &prompt) override

@@ -98,7 +98,7 @@ void CardImport::detectCard(const RunSettings &settings)
 void CardImport::reportNotFound()
 {
     cardState = CardState::NotFound;
-    logLine(translate("ERREUR") + QStringLiteral(" !"));
+    logLine(translate("ERREUR !"));
     if (!drive.isEmpty())
         logLine(fillFormat(translate("Zolen n'a pas trouvé la carte flash sur \"%s\\\"."), {drive}));
     else

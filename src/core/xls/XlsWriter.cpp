@@ -253,14 +253,16 @@ void saveWorkbook(const Workbook &book, const QString &path)
     QSaveFile file(path);
     try {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw Error(fillFormat(translate("Impossible de créer le fichier %s: %s"), {path, file.errorString()}));
+            throw Error(withSystemReason(fillFormat(translate("Impossible de créer le fichier %s"), {path}),
+                                         file.errorString()));
         writeWorkbook(book, file);
     } catch (...) {
         file.cancelWriting();
         throw;
     }
     if (!file.commit())
-        throw Error(fillFormat(translate("Impossible d'enregistrer le fichier %s: %s"), {path, file.errorString()}));
+        throw Error(withSystemReason(fillFormat(translate("Impossible d'enregistrer le fichier %s"), {path}),
+                                     file.errorString()));
 }
 
 } // namespace zolen

@@ -437,7 +437,7 @@ TEST(ImportFaults, UnwritableStore)
             const QString blocker = run.env.homeFolder() + "/" + blocked;
             writeFile(blocker, "not a folder");
             EXPECT_FALSE(run.importFiles());
-            EXPECT_TRUE(run.env.logLines().last().startsWith(" - Erreur:Unable to write to "))
+            EXPECT_TRUE(run.env.logLines().last().startsWith(QString::fromUtf8(" - Erreur:Impossible d'écrire le fichier ")))
                 << run.env.logLines().last().toStdString();
             EXPECT_FALSE(anyLineContains(run.env.logLines(), "fichiers ont été copiés"));
             EXPECT_FALSE(anyLineContains(run.env.logLines(), "pas de nouveaux fichiers"));
