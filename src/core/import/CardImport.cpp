@@ -3,6 +3,7 @@
 #include "CsvCardImport.h"
 #include "DemoMode.h"
 #include "ImportRun.h"
+#include "StoreLock.h"
 #include "TextCardImport.h"
 #include "Volumes.h"
 #include "XlsCardImport.h"
@@ -167,6 +168,18 @@ bool CardImport::importFiles(const RunSettings &settings)
     }
     importing = false;
     return ended;
+}
+
+bool CardImport::importHoldingStore(const RunSettings &settings)
+{
+    try {
+        const StoreLock lock(storeRootFolder());
+        return importFiles(settings);
+    } catch (const Error &error) {
+        logError(error.message());
+        warningShown = true;
+        return false;
+    }
 }
 
 } // namespace zolen

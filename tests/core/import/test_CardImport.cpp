@@ -175,6 +175,21 @@ TEST_F(CardImportTest, ForcedFolderWinsForEveryModel)
     }
 }
 
+// A forced folder is a name, never a pattern: a folder that a joker would match is
+// not taken for the card.
+TEST_F(CardImportTest, ForcedFolderWithAJokerIsNeverFound)
+{
+    writeFile(empty + "/CASIO/export/EJ150315.TXT", journal({"VENTE"}));
+    for (const char *forced : {"\\CASIO\\exp*\\", "\\CASIO\\expor?\\", "\\CAS*\\export\\"}) {
+        SCOPED_TRACE(forced);
+        env.settings.options.forcedCardFolder = QString::fromLatin1(forced);
+        EXPECT_EQ(findCardFolder(empty, env.settings), "");
+        page.drive = empty;
+        page.detectCard(env.settings);
+        EXPECT_EQ(page.cardState, CardState::NotFound);
+    }
+}
+
 TEST_F(CardImportTest, ImportRunLogsItsSummary)
 {
     page.drive = card;
