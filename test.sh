@@ -15,7 +15,8 @@ if [ "${SANITIZE:-0}" = 1 ]; then
 elif [ "${SANITIZE:-0}" = thread ]; then
     folder=build-tsan
     BUILD_DIR="$folder" CMAKE_OPTIONS=-DZOLEN_SANITIZE_THREAD=ON scripts/build.sh
-    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
+    # Runs start the workbook reader from a process that has threads: allowed here.
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$PWD/scripts/tsan.supp"
 else
     folder=build
     scripts/build.sh

@@ -102,15 +102,13 @@ bool RunGuard::start(QObject *runOwner, std::function<void()> work, std::functio
 
 void RunGuard::hand(std::function<void()> call)
 {
-    bool first = false;
-    {
-        const std::lock_guard<std::mutex> guard(handedLock);
-        first = handed.empty();
-        handed.push_back(std::move(call));
-    }
-    // One wake-up for the calls handed until the window takes them.
-    if (first)
+    const std::lock_guard<std::mutex> guard(handedLock);
+    // One wake-up for the calls handed until the window takes them. Posted under the
+    // lock, so that the window, which takes the lock first, sees the worker done with
+    // the guard when the last call (the run's end) deletes the worker.
+    if (handed.empty())
         QMetaObject::invokeMethod(this, "makeHandedCalls", Qt::QueuedConnection);
+    handed.push_back(std::move(call));
 }
 
 void RunGuard::makeHandedCalls()
