@@ -4,6 +4,7 @@
 // listed in the table of main.cpp.
 #include "text/TextHelpers.h"
 
+#include <QDate>
 #include <QPair>
 #include <QStringList>
 #include <QTextStream>
@@ -31,6 +32,9 @@ public:
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
 
+// The day of an option's value YYYY-MM-DD; raises UsageError for any other form.
+QDate parseDayArgument(const QString &option, const QString &value);
+
 // One per command file.
 int runMonthsCommand(const CommandContext &context);
 int runImportCommand(const CommandContext &context);
@@ -38,5 +42,6 @@ int runWorkbookCommand(const CommandContext &context);
 int runJournalsCommand(const CommandContext &context);
 int runJournalCommand(const CommandContext &context);
 int runDemoDataCommand(const CommandContext &context);
+int runSearchCommand(const CommandContext &context);
 
 } // namespace zolen

@@ -30,6 +30,9 @@ const CommandEntry commands[] = {
      "save a month's workbook (default: the newest month), printing the log", runWorkbookCommand},
     {"journals", "", "the store's journals, newest first: DAY<TAB>FILE", runJournalsCommand},
     {"journal", "FILE", "one journal of the store as text", runJournalCommand},
+    {"search", "TEXT [--from YYYY-MM-DD] [--to YYYY-MM-DD]",
+     "the journal lines holding TEXT (letter case ignored), newest day first: DAY<TAB>FILE<TAB>LINE NUMBER<TAB>LINE",
+     runSearchCommand},
     {"demo-data", "--from YYYY-MM-DD --to YYYY-MM-DD [--lang FR|NL|DE]",
      "write the sample files of a demonstration installation below the program folder", runDemoDataCommand},
 };

@@ -15,11 +15,14 @@ JournalRead readJournalBytes(const QString &path, QByteArray &bytes)
 {
     bytes.resize(0); // keeps the room
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return JournalRead::Failed;
-    bytes.reserve(qMin(file.size(), maxShownJournalBytes) + journalReadBlockBytes);
     for (;;) {
         const qsizetype held = bytes.size();
+        // Room grows by doubling, up to the cap and one block and never past it.
+        if (bytes.capacity() < held + journalReadBlockBytes)
+            bytes.reserve(qMin(qMax(2 * bytes.capacity(), held + journalReadBlockBytes),
+                               maxShownJournalBytes + journalReadBlockBytes));
         bytes.resize(held + journalReadBlockBytes);
         const qint64 read = file.read(bytes.data() + held, journalReadBlockBytes);
         if (read < 0) {
@@ -35,7 +38,7 @@ JournalRead readJournalBytes(const QString &path, QByteArray &bytes)
             bytes.resize(maxShownJournalBytes);
             return JournalRead::Cut;
         }
-        if (read == 0)
+        if (read < journalReadBlockBytes) // a file reads short only at its end
             return JournalRead::Whole;
     }
 }

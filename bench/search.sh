@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Search of a three-year store of busy journals (1,095 journals of 3,000 lines,
+# about 100 MB), timed as a whole process beside `LC_ALL=C grep -F -i -r -c` over
+# the same files, with the search's peak memory.
+# Usage: bench/search.sh [path/to/zolen-cli]   (default: build/zolen-cli)
+# Goals: within 1.5 x grep; peak memory under 64 MB. Three rounds; medians printed.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+cli=${1:-$here/../build/zolen-cli}
+[[ -x $cli ]] || { echo "no zolen-cli at $cli (build first)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+store=$work/home/DataXZ
+
+python3 "$here/gen_journals.py" "$store"
+cat "$store"/* >/dev/null   # same page cache for everyone
+
+# Runs the command three times; prints the median wall time in seconds and the
+# largest peak resident size in MB.
+measure() {
+    local times=() peak=0 round line
+    for round in 1 2 3; do
+        line=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null; } 2>&1 | tail -1 )
+        times+=("${line% *}")
+        (( ${line#* } > peak )) && peak=${line#* }
+    done
+    printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | sed -n 2p)" "$(echo "$peak / 1024" | bc -l)"
+}
+
+# A rare text (a cancelled line, about 1 line in 200) and a frequent one (1 line in 4).
+for text in annulation "pizza hawai"; do
+    read -r t_grep _ < <(measure env LC_ALL=C grep -F -i -r -c "$text" "$store")
+    read -r t_search mb < <(measure "$cli" --home "$work/home" --model 4 search "$text")
+    found=$("$cli" --home "$work/home" --model 4 search "$text" | wc -l)
+    printf '%-12s grep %6.2f s   search %6.2f s   %5.2f x grep (goal <= 1.50)   %5.1f MB (goal < 64)   %d lines\n' \
+        "\"$text\"" "$t_grep" "$t_search" "$(echo "$t_search / $t_grep" | bc -l)" "$mb" "$found"
+done
