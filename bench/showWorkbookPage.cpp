@@ -1,13 +1,12 @@
 // The workbook page building a month of the store and showing it offscreen;
 // with "scroll", every sheet is then opened and scrolled from top to bottom and
 // across, each step painted. Times go to standard error; bench/workbook-page.sh runs it.
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
 #include "gui/PageMessages.h"
 #include "gui/SheetTableView.h"
+#include "gui/WindowSettings.h"
 #include "gui/WorkbookPage.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
+#include "text/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,8 +27,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     setProgramFolder(arguments.at(1));
-    loadOptions();
-    currentModel = arguments.at(2).toInt();
+    windowSettings().options = loadOptions();
+    windowSettings().model = arguments.at(2).toInt();
     setBreatheHook([] { QCoreApplication::processEvents(); });
 
     QObject mainWindow;

@@ -9,7 +9,7 @@ launcher=""
 if command -v ccache >/dev/null 2>&1; then
     # Paths below the checkout are hashed relative to it, so clones and worktrees
     # share what was compiled.
-    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}"
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" CCACHE_NOHASHDIR=1
     launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
 fi
 # shellcheck disable=SC2086

@@ -2,6 +2,7 @@
 // What the commands of zolen-cli share: the parsed command line, the usage
 // error and the output stream. Each command lives in its own file and is
 // listed in the table of main.cpp.
+#include "program/RunSettings.h"
 #include "text/TextHelpers.h"
 
 #include <QDate>
@@ -17,6 +18,7 @@ struct CommandContext {
     QList<QPair<QString, QString>> overrides;   // --set KEY=VALUE, in order
     QString command;
     QStringList arguments;                      // what follows the command
+    RunSettings settings;                       // the settings file's, with --model and --set
 };
 
 // Exit codes: 0 done, 1 the work failed (the log or stderr says why), 2 bad arguments.

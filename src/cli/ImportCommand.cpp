@@ -43,7 +43,7 @@ int runImportCommand(const CommandContext &context)
 {
     const ImportArguments arguments = parseImportArguments(context.arguments);
     CardImport page;
-    page.prepare(QString());
+    page.prepare(QString(), context.settings.options);
     page.drive = arguments.drive; // given by the caller: taken even when it is no mounted volume
     if (arguments.readAllFolders)
         page.readAllFolders = true;
@@ -51,11 +51,11 @@ int runImportCommand(const CommandContext &context)
         page.cardFolder = withSlash(QDir::toNativeSeparators(arguments.card));
     } else {
         page.firstDetection = false; // the volume is given: no search
-        page.detectCard();
+        page.detectCard(context.settings);
         if (page.cardState != CardState::Found)
             return failedExitCode;
     }
-    return page.importFiles() ? 0 : failedExitCode;
+    return page.importFiles(context.settings) ? 0 : failedExitCode;
 }
 
 } // namespace zolen

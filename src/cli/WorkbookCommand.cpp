@@ -67,7 +67,7 @@ int runWorkbookCommand(const CommandContext &context)
     const QString folder = monthFolderOf(arguments.month);
     ReportTables tables;
     Workbook book;
-    if (!buildMonthWorkbook(tables, book, folder))
+    if (!buildMonthWorkbook(tables, book, folder, context.settings))
         return failedExitCode;
     try {
         saveWorkbook(book, output);

@@ -3,7 +3,6 @@
 
 #include "text/ProgramFolder.h"
 #include "program/RegisterModels.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
@@ -104,7 +103,7 @@ const CommandEntry &findCommand(const QString &name)
 }
 
 // The program's start-up state, as the window program sets it before its first window.
-void startUp(const CommandContext &context)
+void startUp(CommandContext &context)
 {
     if (!context.homeFolder.isEmpty()) {
         const QFileInfo home(context.homeFolder);
@@ -115,10 +114,8 @@ void startUp(const CommandContext &context)
     for (const auto &[key, value] : context.overrides)
         setProgramIniOverride(key, value);
     translator.loadStoredLanguage(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"));
-    loadOptions();
-    loadCurrentModel();
-    if (context.model != 0)
-        currentModel = context.model;
+    context.settings.options = loadOptions();
+    context.settings.model = context.model != 0 ? context.model : loadCurrentModel();
     setLogSink([](const QString &line) { cliOut() << line << Qt::endl; });
 }
 

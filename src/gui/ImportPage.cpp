@@ -2,10 +2,10 @@
 
 #include "ActionButton.h"
 #include "RunGuard.h"
+#include "WindowSettings.h"
 #include "import/DemoMode.h"
 #include "import/Volumes.h"
 #include "settings/IniFile.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
 
 #include <QAction>
@@ -122,7 +122,6 @@ ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), 
 
     card.onDetectRequest = [this] { driveChosenByCore(); };
     card.onImportRequest = [this] { postPageMessage(this, PageMessage::StartImport); };
-    card.onDone = [this] { postPageMessage(this->mainWindow, PageMessage::ShowWorkbookPage); };
 }
 
 ImportPage::~ImportPage()
@@ -133,14 +132,14 @@ ImportPage::~ImportPage()
 void ImportPage::start()
 {
     driveEventsOn = false;
-    rereadAll->setChecked(options.readAllFolders);
+    rereadAll->setChecked(windowSettings().options.readAllFolders);
     if (auto *window = qobject_cast<QWidget *>(mainWindow); window && window->minimumWidth() > 20)
         panel->setFixedWidth(window->minimumWidth() - 20);
     else
         panel->setMinimumWidth(700);
     log->clear();
     refreshDrives();
-    card.prepare(readSettingText(QStringLiteral("flashdrive"), QString()));
+    card.prepare(readSettingText(QStringLiteral("flashdrive"), QString()), windowSettings().options);
     driveList->setCurrentIndex(driveList->findText(card.drive)); // -1 when it is not mounted today
     driveEventsOn = true;
     setLogSink([this](const QString &line) { log->appendPlainText(line); });
@@ -189,13 +188,13 @@ void ImportPage::postDeferred()
 void ImportPage::detectCard()
 {
     card.drive = driveList->currentText();
-    card.detectCard();
+    card.detectCard(windowSettings());
     showCoreState();
 }
 
 void ImportPage::searchCard()
 {
-    card.searchCard();
+    card.searchCard(windowSettings());
     showCoreState();
 }
 
@@ -203,12 +202,16 @@ void ImportPage::importFiles()
 {
     if (deferWhileBusy(PageMessage::StartImport))
         return;
+    const RunSettings settings = windowSettings();
     ActiveRun run;
     card.readAllFolders = rereadAll->isChecked();
     setProgressSink(this);
-    card.importFiles();
+    const bool ended = card.importFiles(settings);
     setProgressSink(nullptr);
     showCoreState();
+    emit importEnded();
+    if (ended)
+        postPageMessage(mainWindow, PageMessage::ShowWorkbookPage);
 }
 
 void ImportPage::refreshDrives()

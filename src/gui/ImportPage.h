@@ -33,6 +33,10 @@ public:
     void showWarning();
     bool isBusy() const;
 
+signals:
+    // An import run has ended, also on an error: the store may hold new journals.
+    void importEnded();
+
 protected:
     bool event(QEvent *event) override;
 

@@ -1,10 +1,9 @@
 #include "JournalPage.h"
 
-#include "program/RegisterModels.h"
+#include "WindowSettings.h"
 #include "journals/JournalText.h"
 #include "PageMessages.h"
 #include "settings/IniFile.h"
-#include "program/Options.h"
 #include "program/StoreFolders.h"
 
 #include <QAbstractListModel>
@@ -28,7 +27,7 @@ public:
     {
         if (role != Qt::DisplayRole || index.row() >= journals.count())
             return {};
-        return JournalList::itemText(journals.entry(index.row()).date, currentModel);
+        return JournalList::itemText(journals.entry(index.row()).date, windowSettings().model);
     }
     void listChanged()
     {
@@ -109,13 +108,13 @@ bool JournalPage::event(QEvent *event)
 
 void JournalPage::scanJournals()
 {
-    if (journalListUpToDate)
+    if (listUpToDate)
         return;
-    journals.scan(storeRootFolder(), currentModel);
+    journals.scan(storeRootFolder(), windowSettings().model);
     listModel->listChanged();
     if (journals.count() > 0)
         dates->setCurrentIndex(listModel->index(0)); // shows the newest day's journal
-    journalListUpToDate = true;
+    listUpToDate = true;
 }
 
 void JournalPage::showChosenJournal()

@@ -23,6 +23,8 @@ public:
     // Stores the widths of the list and of the text.
     void saveSettings();
     bool isBusy() const { return false; }
+    // An import has run: the next showing lists the store's journals again.
+    void markListOutOfDate() { listUpToDate = false; }
 
 protected:
     bool event(QEvent *event) override;
@@ -38,6 +40,7 @@ private:
     QSplitter *splitter;
     QListView *dates;
     QPlainTextEdit *text;
+    bool listUpToDate = false;  // the store has been listed since the last import
 };
 
 } // namespace zolen

@@ -10,6 +10,7 @@
 #include "OptionsPage.h"
 #include "PageMessages.h"
 #include "WindowFonts.h"
+#include "WindowSettings.h"
 #include "WorkbookPage.h"
 
 #include "import/DemoMode.h"
@@ -22,7 +23,6 @@
 #include "text/Translate.h"
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
-#include "program/Options.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -61,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     decideDemoMode();
     loadTranslations();
     // The sample card's folder follows the language of this start, fixed for the run.
-    settleDemoCardFolder(translator.currentLanguageCode());
+    settleDemoCardFolder(translator.currentLanguageCode(), windowSettings());
     selectModel();
 
     PGC = new QTabWidget(this);
@@ -96,14 +96,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     placePage(frAbout, AboutTab);
     frJnx = new JournalPage(this);
     placePage(frJnx, JournalsTab);
-    PGC->setTabVisible(JournalsTab, options.journals);
+    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
+    connect(frFic, &ImportPage::importEnded, frJnx, &JournalPage::markListOutOfDate);
     connect(PGC, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);
 
     postPageMessage(this, PageMessage::RefreshAbout);
 
     versionText = new QLabel(fillFormat(QStringLiteral("Zolen v %s"), {shortVersion(QString())}));
     versionText->setFixedWidth(300);
-    modelText = new QLabel(modelName(currentModel));
+    modelText = new QLabel(modelName(windowSettings().model));
     for (QLabel *panel : {versionText, modelText})
         panel->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(versionText);
@@ -136,9 +137,10 @@ void MainWindow::loadTranslations()
 
 void MainWindow::selectModel()
 {
-    loadCurrentModel();
-    forceDemoModel();
-    if (!modelName(currentModel).isEmpty())
+    RunSettings &settings = windowSettings();
+    settings.model = loadCurrentModel();
+    forceDemoModel(settings);
+    if (!modelName(settings.model).isEmpty())
         return;
     QStringList names;
     QList<int> values;
@@ -146,8 +148,8 @@ void MainWindow::selectModel()
         names << modelName(model);
         values << model;
     }
-    currentModel = chooseByButtons(translate(QStringLiteral("Sélectionner le modèle de caisse")), names, values);
-    Application::reportingErrors(saveCurrentModel);
+    settings.model = chooseByButtons(translate(QStringLiteral("Sélectionner le modèle de caisse")), names, values);
+    Application::reportingErrors([&] { saveCurrentModel(settings.model); });
 }
 
 QWidget *MainWindow::addTab(const QString &caption, IconName icon)
@@ -353,7 +355,7 @@ void MainWindow::showImportPage(int warning)
 
 void MainWindow::optionsChanged()
 {
-    PGC->setTabVisible(JournalsTab, options.journals);
+    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
 }
 
 void MainWindow::openDemoDataWindow()

@@ -3,6 +3,7 @@
 #include "text/ProgramFolder.h"
 #include "ActionButton.h"
 #include "RunGuard.h"
+#include "WindowSettings.h"
 #include "WorkbookView.h"
 #include "text/Translate.h"
 #include "reports/MonthWorkbook.h"
@@ -112,6 +113,7 @@ bool WorkbookPage::event(QEvent *event)
 
 void WorkbookPage::buildWorkbook(int what)
 {
+    const RunSettings settings = windowSettings();
     ActiveRun run;
     if (saveAction)
         saveAction->setEnabled(false); // the book is being remade
@@ -128,7 +130,7 @@ void WorkbookPage::buildWorkbook(int what)
     if (folder.isEmpty())
         logLine(translate("Importation des fichiers dans Excel") + "...");
     else
-        built = buildMonthWorkbook(*tables, book, folder);
+        built = buildMonthWorkbook(*tables, book, folder, settings);
     setProgressSink(nullptr);
     view->showWorkbook(book);
     // A book without a sheet cannot be saved.

@@ -4,6 +4,7 @@
 // with the program-wide state reset.
 #include "gui/Application.h"
 #include "gui/DialogRunner.h"
+#include "gui/WindowSettings.h"
 
 #include "import/Volumes.h"
 #include "text/ProgramFolder.h"
@@ -11,7 +12,6 @@
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
 #include "program/Options.h"
-#include "program/StoreFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,10 +121,8 @@ public:
         translator.currentLanguage = 0;
         translator.offerGerman = true;
         translator.chooser = zolen::chooseByButtons;
-        currentModel = 0;
-        cardFolderPrefix.clear(); // a demonstration moves the card's folder
-        cardReportFolder = QStringLiteral("XZ");
-        loadOptions();
+        windowSettings() = RunSettings();
+        windowSettings().options = loadOptions();
     }
     ~programFolder()
     {

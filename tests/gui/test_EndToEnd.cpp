@@ -157,7 +157,7 @@ TEST_F(EndToEndTest, DemonstrationFindsItsOwnSampleCard)
         QTabWidget *sheets = window.workbookPage()->findChild<QTabWidget *>("ssBook");
         ASSERT_TRUE(waitUntil([&] { return sheets->count() > 0 && !window.workbookPage()->isBusy(); }));
         EXPECT_TRUE(window.demonstrationNotice()->isVisible());
-        EXPECT_EQ(currentModel, 4);
+        EXPECT_EQ(windowSettings().model, 4);
         EXPECT_EQ(window.workbookPage()->findChild<QComboBox *>("cbYm")->currentText(), "2024 mars");
         const QStringList log = lines(window.importPage()->findChild<QPlainTextEdit *>("cxMemo1"));
         ASSERT_GE(log.size(), 5);

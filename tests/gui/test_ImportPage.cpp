@@ -8,7 +8,8 @@
 #include "PageTestSupport.h"
 #include "settings/IniFile.h"
 #include "TestSupport.h"
-#include "program/Options.h"
+#include "gui/WindowSettings.h"
+#include "program/ActivityLog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ protected:
     void SetUp() override
     {
         application();
+        windowSettings() = env.settings;
         QDir().mkpath(system);
         QDir().mkpath(empty);
         writeFile(card + "/CASIO/SE3000/XZ/2015/03/Z001_15.CSV", csvReport(1, QDate(2015, 3, 15), {}));
@@ -109,7 +111,7 @@ TEST_F(ImportPageTest, NoCardAnywhereShowsTheWarningAndTheSearch)
 
 TEST_F(ImportPageTest, StoredDriveWithoutCardIsReportedThenTheSearchFindsIt)
 {
-    options.autoImport = false;
+    windowSettings().options.autoImport = false;
     writeSettingText("flashdrive", empty);
     startPage();
     EXPECT_EQ(drives()->currentText(), empty);
@@ -135,7 +137,7 @@ TEST_F(ImportPageTest, StoredDriveWithoutCardIsReportedThenTheSearchFindsIt)
 TEST_F(ImportPageTest, StoredDriveNotMountedTodayIsSearchedFor)
 {
     writeSettingText("flashdrive", root.filePath("unmounted"));
-    options.autoImport = false;
+    windowSettings().options.autoImport = false;
     startPage();
     EXPECT_EQ(drives()->currentIndex(), -1);
     detect();
@@ -145,12 +147,12 @@ TEST_F(ImportPageTest, StoredDriveNotMountedTodayIsSearchedFor)
 
 TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEnd)
 {
-    options.autoImport = false;
+    windowSettings().options.autoImport = false;
     startPage();
     detect();
     int breaths = 0;
     bool controlsDisabled = false;
-    env.onBreathe = [&] {
+    setBreatheHook([&] {
         if (breaths++ == 0) {
             controlsDisabled = !drives()->isEnabled() && !child<QAction>("actImport")->isEnabled();
             child<QAction>("actImport")->trigger();
@@ -158,13 +160,13 @@ TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEnd)
             postPageMessage(page.get(), PageMessage::Scan); // the latest request wins
         }
         QCoreApplication::processEvents();
-    };
+    });
     child<QAction>("actImport")->trigger();
     EXPECT_TRUE(controlsDisabled);
     EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1);
     EXPECT_EQ(log().last(), " - 2 fichiers ont été copiés");
     EXPECT_TRUE(drives()->isEnabled());
-    env.onBreathe = nullptr;
+    setBreatheHook(nullptr);
     runPostedEvents();
     EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1); // the deferred scan, not an import
     EXPECT_EQ(log().last(), "Ou continuez sans lire la carte flash.");
@@ -172,7 +174,7 @@ TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEnd)
 
 TEST_F(ImportPageTest, FailedBuildShowsTheWarningOnTheLog)
 {
-    options.autoImport = false;
+    windowSettings().options.autoImport = false;
     startPage();
     detect();
     EXPECT_FALSE(warned());

@@ -2,12 +2,11 @@
 // out of date, newest first, the journal shown, the widths kept.
 #include "gui/JournalPage.h"
 
-#include "program/RegisterModels.h"
+#include "gui/WindowSettings.h"
 #include "CardFixtures.h"
 #include "PageTestSupport.h"
 #include "settings/IniFile.h"
 #include "TestSupport.h"
-#include "program/Options.h"
 
 #include <QFontInfo>
 #include <QListView>
@@ -36,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        journalListUpToDate = false;
+        windowSettings() = env.settings;
         put("EJ010311.TXT", "premier\r\n");
         put("EJ030311.TXT", QByteArray("TOTAL\0 \x80 3\r\nFIN\r\n", 17));
         put("EJ020311.TXT", "deux\r\n");
@@ -66,12 +65,11 @@ TEST_F(JournalPageTest, ListsNewestFirstAndShowsTheNewestDay)
     scan();
     EXPECT_EQ(items(), QStringList({"03-03-11 jeu. 00:00", "02-03-11 mer. 00:00", "01-03-11 mar. 00:00"}));
     EXPECT_EQ(text()->toPlainText(), QString::fromUtf8("TOTAL € 3\nFIN"));
-    EXPECT_TRUE(journalListUpToDate);
     EXPECT_TRUE(QFontInfo(text()->font()).fixedPitch());
 
-    currentModel = 4; // the list text follows the model when drawn
+    windowSettings().model = 4; // the list text follows the model when drawn
     EXPECT_EQ(items().first(), "03-03-11 jeu.");
-    currentModel = 2;
+    windowSettings().model = 2;
 
     dates()->setCurrentIndex(dates()->model()->index(2, 0));
     EXPECT_EQ(text()->toPlainText(), "premier");
@@ -85,7 +83,7 @@ TEST_F(JournalPageTest, ScansAgainOnlyAfterAnImport)
     scan(); // no import in between: the choice stays
     EXPECT_EQ(items().size(), 3);
     EXPECT_EQ(text()->toPlainText(), "deux");
-    journalListUpToDate = false; // what every import run does
+    page->markListOutOfDate(); // what every import run does
     scan();
     EXPECT_EQ(items().size(), 4);
     EXPECT_EQ(dates()->currentIndex().row(), 0);

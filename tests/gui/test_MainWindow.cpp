@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, StoredModelOneToSevenIsKeptOtherValuesAskAgain)
         dialogs.choices = {}; // closed without a choice
         zolen::MainWindow window;
         EXPECT_EQ(dialogs.asked.size(), c.asked ? 1 : 0) << c.stored;
-        EXPECT_EQ(currentModel, c.afterwards) << c.stored;
+        EXPECT_EQ(windowSettings().model, c.afterwards) << c.stored;
         EXPECT_EQ(readSettingInt("CURCAI", -5), c.asked ? 0 : c.stored) << c.stored;
     }
 }
@@ -147,17 +147,17 @@ TEST_F(MainWindowTest, JournalsTabFollowsItsOptionAtOnce)
     home.storeLanguage(frenchLanguage);
     writeSettingInt("CURCAI", 4);
     writeSettingBool("use048", false);
-    loadOptions();
+    windowSettings().options = loadOptions();
     zolen::MainWindow window;
     window.show();
     settle();
     EXPECT_FALSE(window.tabs()->isTabVisible(zolen::MainWindow::JournalsTab));
-    QCheckBox *journals = window.optionsPage()->checkBoxFor(&options.journals);
+    QCheckBox *journals = window.optionsPage()->checkBoxFor(&windowSettings().options.journals);
     ASSERT_NE(journals, nullptr);
     for (bool on : {true, false, true}) {
         journals->setChecked(on);
         settle();
-        EXPECT_EQ(options.journals, on);
+        EXPECT_EQ(windowSettings().options.journals, on);
         EXPECT_EQ(window.tabs()->isTabVisible(zolen::MainWindow::JournalsTab), on);
     }
     // The model chosen there is stored, the status bar keeps the start's.
@@ -328,9 +328,9 @@ TEST_F(MainWindowTest, DemonstrationFolderChangesExactlyWhatItShould)
         {
             zolen::MainWindow window;
             EXPECT_TRUE(dialogs.asked.isEmpty()) << c.folder;
-            EXPECT_EQ(currentModel, c.demonstration ? 4 : 2) << c.folder;
+            EXPECT_EQ(windowSettings().model, c.demonstration ? 4 : 2) << c.folder;
             EXPECT_EQ(readSettingInt("CURCAI", -1), 2) << c.folder;
-            EXPECT_EQ(cardReportFolder, c.demonstration ? "XZ-NL" : "XZ") << c.folder;
+            EXPECT_EQ(windowSettings().cardReportFolder, c.demonstration ? "XZ-NL" : "XZ") << c.folder;
             window.show();
             settle();
             zolen::DemoNotice *notice = window.demonstrationNotice();
@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
 {
     home.storeLanguage(dutchLanguage);
     writeSettingInt("CURCAI", 4);
-    options.forcedCardFolder = QString::fromUtf8("/media/u/Łódź");
+    windowSettings().options.forcedCardFolder = QString::fromUtf8("/media/u/Łódź");
     const QByteArray translationsBefore = testSupport::readFile(home.translationFile());
     for (int run = 0; run < 2; ++run) {
         zolen::MainWindow window;
@@ -375,8 +375,8 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
         for (int i = 0; i < translator.newEntries.count(); ++i)
             collected << translator.newEntries.valueAt(i, QString());
         // The user's folder is shown as typed; nothing else is new.
-        EXPECT_EQ(collected, QStringList{options.forcedCardFolder}) << run;
-        EXPECT_EQ(window.optionsPage()->folderLabel()->text(), options.forcedCardFolder);
+        EXPECT_EQ(collected, QStringList{windowSettings().options.forcedCardFolder}) << run;
+        EXPECT_EQ(window.optionsPage()->folderLabel()->text(), windowSettings().options.forcedCardFolder);
         EXPECT_EQ(window.aboutPage()->nameLabel()->text(), "Zolen");
         EXPECT_EQ(window.versionPanel()->text(), "Zolen v " + shortVersion(QString()));
         EXPECT_EQ(window.optionsPage()->languageLabel()->text(), "Nederlands");
@@ -388,7 +388,7 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
         }();
         EXPECT_TRUE(titles.contains("Taal"));
         EXPECT_TRUE(titles.contains("Kassamodel"));
-        EXPECT_EQ(window.optionsPage()->checkBoxFor(&options.journals)->text(), "Journalen");
+        EXPECT_EQ(window.optionsPage()->checkBoxFor(&windowSettings().options.journals)->text(), "Journalen");
         window.close();
         translator.currentLanguage = 0;
     }

@@ -6,6 +6,8 @@
 #include "CardFixtures.h"
 #include "gui/RunGuard.h"
 #include "gui/SheetTableView.h"
+#include "gui/WindowSettings.h"
+#include "program/ActivityLog.h"
 #include "PageTestSupport.h"
 #include "TestSupport.h"
 #include "text/ScreenHooks.h"
@@ -41,6 +43,7 @@ protected:
 
     void SetUp() override
     {
+        windowSettings() = env.settings;
         save.setEnabled(false);
         put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {{"0000", "AOUT", "1", "1.00"}});
         put("2013/09", "Z001_03.CSV", 1, QDate(2013, 9, 3), {{"0000", "CA BRUT", "4", "8.50"}});
@@ -158,13 +161,13 @@ TEST_F(WorkbookPageTest, FailedBuildLogsAndReturnsToTheImportPage)
 TEST_F(WorkbookPageTest, RequestDuringABuildWaitsForItsEnd)
 {
     build(0);
-    env.onBreathe = [&] {
+    setBreatheHook([&] {
         postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
         QCoreApplication::processEvents();
         EXPECT_FALSE(months()->isEnabled());
-    };
+    });
     build(1);
-    env.onBreathe = nullptr;
+    setBreatheHook(nullptr);
     runPostedEvents();
     // Each build's lines stay together: no build started inside another.
     const QStringList log = env.logLines();

@@ -1,9 +1,7 @@
 #include "CardFixtures.h"
 
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
+#include "text/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -79,19 +77,30 @@ QStringList filesBelow(const QString &folder)
 ImportTestEnvironment::ImportTestEnvironment(int model)
 {
     setProgramFolder(home.path());
-    loadOptions(); // no settings file: the defaults
-    currentModel = model;
-    setLogSink([this](const QString &line) { log.append(line); });
-    setBreatheHook([this] {
-        if (onBreathe)
-            onBreathe();
+    settings.model = model;
+    setLogSink([this](const QString &line) {
+        log.append(line);
+        step();
     });
+    setProgressSink(this);
 }
 
 ImportTestEnvironment::~ImportTestEnvironment()
 {
     setLogSink(nullptr);
-    setBreatheHook(nullptr);
+    setProgressSink(nullptr);
+}
+
+void ImportTestEnvironment::setProgressPosition(ProgressBar bar, int)
+{
+    if (bar == ProgressBar::Files)
+        step();
+}
+
+void ImportTestEnvironment::step() const
+{
+    if (onStep)
+        onStep();
 }
 
 } // namespace cardFixtures

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "program/Progress.h"
+#include "program/RunSettings.h"
+
 #include <QTemporaryDir>
 #include <functional>
 
@@ -35,21 +38,28 @@ QByteArray journal(const QStringList &lines);
 // Every file below folder, as sorted paths relative to it with "/".
 QStringList filesBelow(const QString &folder);
 
-// The program state of an import test: a temporary program folder, the
-// model, every option at its default, the log caught and a breathe hook.
-class ImportTestEnvironment {
+// The program state of an import test: a temporary program folder, the settings
+// of a run (the model, every option at its default), the log caught and a hook
+// called at every step of a run.
+class ImportTestEnvironment : private ProgressSink {
 public:
     explicit ImportTestEnvironment(int model);
-    ~ImportTestEnvironment();
+    ~ImportTestEnvironment() override;
     ImportTestEnvironment(const ImportTestEnvironment &) = delete;
     ImportTestEnvironment &operator=(const ImportTestEnvironment &) = delete;
 
     QString homeFolder() const { return home.path(); }
+    RunSettings settings;
     const QStringList &logLines() const { return log; }
-    // Called at every breath of a run (after each file and log line).
-    std::function<void()> onBreathe;
+    // Called at every step of a run: each log line and each file of the files' bar.
+    std::function<void()> onStep;
 
 private:
+    void startProgress(ProgressBar, const QString &, int) override {}
+    void setProgressPosition(ProgressBar bar, int position) override;
+    void endProgress(ProgressBar) override {}
+    void step() const;
+
     QTemporaryDir home;
     QStringList log;
 };

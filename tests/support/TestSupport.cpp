@@ -3,9 +3,6 @@
 #include "text/TextHelpers.h"
 #include "xls/Workbook.h"
 #include "program/ActivityLog.h"
-#include "program/Options.h"
-#include "program/RegisterModels.h"
-#include "program/StoreFolders.h"
 #include "settings/IniFile.h"
 #include "text/ProgramFolder.h"
 
@@ -110,19 +107,11 @@ void FreshProgramState::SetUp()
     ASSERT_TRUE(home.isValid());
     setProgramFolder(home.path());
     clearProgramIniOverrides();
-    currentModel = 99;
-    for (const OptionFlag &option : optionFlags())
-        options.*option.flag = !option.defaultValue;
-    options.forcedCardFolder = "stale";
-    journalListUpToDate = true;
-    cardFolderPrefix.clear();
-    cardReportFolder = "XZ";
 }
 
 void FreshProgramState::TearDown()
 {
     clearProgramIniOverrides();
-    options.forcedCardFolder.clear();
     setLogSink(nullptr);
     setBreatheHook(nullptr);
 }

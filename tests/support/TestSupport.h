@@ -61,8 +61,7 @@ QStringList sheetGrid(const WorkbookSheet &sheet);
 // Runs build/zolen-cli with the arguments and waits for it.
 ProcessResult runCli(const QStringList &arguments);
 
-// Each test starts as a first start: an empty program folder and the program state
-// scrambled, so that only what the code under test sets can pass.
+// Each test starts as a first start: an empty program folder, no settings overridden.
 class FreshProgramState : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,6 +1,8 @@
 #pragma once
 // What one import run reads and gives back, shared by the three register
 // families, and the test by which a card file counts as already imported.
+#include "program/RunSettings.h"
+
 #include <QMultiHash>
 #include <QString>
 
@@ -9,6 +11,7 @@ namespace zolen {
 class FileList;
 
 struct ImportRun {
+    RunSettings settings;  // as the run started
     QString cardFolder;    // drive + cardFolderOfModel, with a trailing separator
     bool readAllFolders = false;  // "Forcer la relecture de tous les répertoires"
     int copiedCount = 0;   // files copied or converted in this run
