@@ -2,7 +2,6 @@
 // line a match: DAY<TAB>FILE<TAB>LINE NUMBER<TAB>LINE.
 #include "CommandContext.h"
 
-#include "program/RegisterModels.h"
 #include "program/StoreFolders.h"
 #include "journals/JournalList.h"
 #include "journals/JournalSearch.h"
@@ -42,7 +41,7 @@ int runSearchCommand(const CommandContext &context)
 {
     const JournalQuery query = parseSearchArguments(context.arguments);
     JournalList journals;
-    journals.scan(storeRootFolder(), currentModel);
+    journals.scan(storeRootFolder(), context.settings.model);
     QTextStream &out = cliOut();
     QString journal; // the day and the file of the journal being searched
     int journalIndex = -1;
@@ -50,7 +49,7 @@ int runSearchCommand(const CommandContext &context)
     searchJournals(journals, query, [&](const JournalMatch &match) {
         if (match.journal != journalIndex) {
             journalIndex = match.journal;
-            journal = JournalList::itemText(journals.entry(match.journal).date, currentModel) + QLatin1Char('\t')
+            journal = JournalList::itemText(journals.entry(match.journal).date, context.settings.model) + QLatin1Char('\t')
                 + journals.entry(match.journal).name + QLatin1Char('\t');
         }
         // One line a write: a busy store can match a hundred thousand lines.
