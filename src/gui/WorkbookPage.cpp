@@ -3,6 +3,7 @@
 #include "text/ProgramFolder.h"
 #include "ActionButton.h"
 #include "RunGuard.h"
+#include "TurnoverChart.h"
 #include "WindowSettings.h"
 #include "WorkbookView.h"
 #include "text/Translate.h"
@@ -133,6 +134,8 @@ void WorkbookPage::buildWorkbook(int what)
         built = buildMonthWorkbook(*tables, book, folder, settings);
     setProgressSink(nullptr);
     view->showWorkbook(book);
+    if (built && !folder.isEmpty())
+        showTurnoverChart(settings);
     // A book without a sheet cannot be saved.
     if (built && saveAction && sheetCountOf(book) > 0)
         saveAction->setEnabled(true);
@@ -155,6 +158,30 @@ void WorkbookPage::rereadMonths()
         throw;
     }
     eventsOn = true;
+}
+
+void WorkbookPage::showTurnoverChart(const RunSettings &settings)
+{
+    const StoreMonth shown = months.monthAt(months.indexOfCaption(monthList->currentText()));
+    TurnoverFigures figures;
+    figures.month = QDate(shown.year, shown.month, 1);
+    figures.shown = grossTurnoverOf(*tables);
+    // The months compared are read for their functions and hourly reports only; one
+    // that cannot be read is left out of the comparison.
+    const auto readCompared = [&](const QDate &month) {
+        const int index = months.indexOfMonth(month.year(), month.month());
+        try {
+            if (index >= 0)
+                return readGrossTurnover(months.monthAt(index).monthPath, settings.model, settings.options.allLines);
+        } catch (const Error &) {
+        }
+        return MonthTurnover{};
+    };
+    figures.previous = readCompared(figures.month.addMonths(-1));
+    figures.yearBefore = readCompared(figures.month.addYears(-1));
+    auto *chart = new TurnoverChart(figures, view);
+    chart->setObjectName("tabChart");
+    view->addTab(chart, translate("Graphique"));
 }
 
 QString WorkbookPage::chosenMonthFolder() const

@@ -17,6 +17,7 @@ class QProgressBar;
 
 namespace zolen {
 
+struct RunSettings;
 class WorkbookView;
 
 class WorkbookPage : public QWidget, private ProgressSink {
@@ -40,6 +41,8 @@ private:
     void buildWorkbook(int what);
     void rereadMonths();
     QString chosenMonthFolder() const;
+    // The tab "Graphique": the month just read against the months compared.
+    void showTurnoverChart(const RunSettings &settings);
 
     void startProgress(ProgressBar bar, const QString &caption, int maximum) override;
     void setProgressPosition(ProgressBar bar, int position) override;
