@@ -2,10 +2,10 @@
 // with "scroll", every sheet is then opened and scrolled from top to bottom and
 // across, each step painted. Times go to standard error; bench/workbook-page.sh runs it.
 #include "gui/PageMessages.h"
+#include "gui/RunGuard.h"
 #include "gui/SheetTableView.h"
 #include "gui/WindowSettings.h"
 #include "gui/WorkbookPage.h"
-#include "program/ActivityLog.h"
 #include "text/ProgramFolder.h"
 
 #include <QAction>
@@ -29,7 +29,6 @@ int main(int argc, char *argv[])
     setProgramFolder(arguments.at(1));
     windowSettings().options = loadOptions();
     windowSettings().model = arguments.at(2).toInt();
-    setBreatheHook([] { QCoreApplication::processEvents(); });
 
     QObject mainWindow;
     QAction save(QStringLiteral("Sauver le fichier Excel"));
@@ -42,6 +41,9 @@ int main(int argc, char *argv[])
     timer.start();
     zolen::postPageMessage(&page, zolen::PageMessage::BuildWorkbook, 0);
     QCoreApplication::sendPostedEvents(&page);
+    // The build runs on the worker; the page shows the book when it ends.
+    while (RunGuard::instance().isBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     const qint64 built = timer.elapsed();
 

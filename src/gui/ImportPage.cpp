@@ -101,7 +101,7 @@ ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), 
             [this] { postPageMessage(this->mainWindow, PageMessage::ShowWorkbookPage); });
     connect(importAction, &QAction::triggered, this, [this] {
         clearLog();
-        importFiles();
+        importFiles(false);
     });
     connect(rereadAction, &QAction::triggered, this, [this] {
         clearLog();
@@ -116,8 +116,13 @@ ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), 
     connect(driveList, &QComboBox::currentIndexChanged, this, &ImportPage::driveChanged);
     connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
         setControlsEnabled(!busy);
-        if (!busy)
+        if (busy) {
+            // A run starts afresh: the warning of the last one goes.
+            card.warningShown = false;
+            clearWarning();
+        } else {
             postDeferred();
+        }
     });
 
     card.onDetectRequest = [this] { driveChosenByCore(); };
@@ -126,6 +131,7 @@ ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), 
 
 ImportPage::~ImportPage()
 {
+    RunGuard::instance().abandonRun(this);
     setLogSink(nullptr);
 }
 
@@ -164,7 +170,7 @@ bool ImportPage::event(QEvent *event)
         return true;
     }
     if (event->type() == PageMessageEvent::typeOf(PageMessage::StartImport)) {
-        importFiles();
+        importFiles(true);
         return true;
     }
     return QWidget::event(event);
@@ -172,10 +178,12 @@ bool ImportPage::event(QEvent *event)
 
 bool ImportPage::deferWhileBusy(PageMessage message)
 {
-    if (!RunGuard::instance().isBusy())
+    const RunGuard &guard = RunGuard::instance();
+    if (guard.mayStart())
         return false;
-    deferred = message;
-    return true;
+    if (guard.isBusy())
+        deferred = message;
+    return true; // while the window closes, refused
 }
 
 void ImportPage::postDeferred()
@@ -198,20 +206,25 @@ void ImportPage::searchCard()
     showCoreState();
 }
 
-void ImportPage::importFiles()
+void ImportPage::importFiles(bool automatic)
 {
     if (deferWhileBusy(PageMessage::StartImport))
         return;
-    const RunSettings settings = windowSettings();
-    ActiveRun run;
+    // The import found by itself at start shows its workbook wherever the user is.
+    jumpAfterImport = automatic && !importedSinceStart;
+    importedSinceStart = true;
     card.readAllFolders = rereadAll->isChecked();
-    setProgressSink(this);
-    const bool ended = card.importFiles(settings);
-    setProgressSink(nullptr);
+    RunGuard::instance().start(
+        this, [this, settings = windowSettings()] { importEnded = card.importFiles(settings); },
+        [this] { importDone(); }, this);
+}
+
+void ImportPage::importDone()
+{
     showCoreState();
-    emit importEnded();
-    if (ended)
-        postPageMessage(mainWindow, PageMessage::ShowWorkbookPage);
+    emit importRunEnded();
+    if (importEnded)
+        postPageMessage(mainWindow, PageMessage::ShowWorkbookPage, jumpAfterImport ? 1 : 0);
 }
 
 void ImportPage::refreshDrives()

@@ -9,6 +9,7 @@
 #include "JournalPage.h"
 #include "OptionsPage.h"
 #include "PageMessages.h"
+#include "RunGuard.h"
 #include "WindowFonts.h"
 #include "WindowSettings.h"
 #include "WorkbookPage.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QString placementOwner = QStringLiteral("FzolMain");
 const QString saveFolderKey = QStringLiteral("saveDir");
-constexpr int closeRetryMilliseconds = 200;
 
 // The first-start chooser lists the models in this order; it shows the last on top.
 constexpr int modelChoiceOrder[] = {4, 3, 2, 1, 5, 7, 6};
@@ -57,6 +57,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(minimumWidth, minimumHeight);
     resize(724, 568);
     shared.setMainWindow(this);
+    RunGuard::instance().refuseRuns(false); // a window closed before this one refused them
 
     decideDemoMode();
     loadTranslations();
@@ -97,7 +98,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     frJnx = new JournalPage(this);
     placePage(frJnx, JournalsTab);
     PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
-    connect(frFic, &ImportPage::importEnded, frJnx, &JournalPage::markListOutOfDate);
+    connect(frFic, &ImportPage::importRunEnded, frJnx, &JournalPage::markListOutOfDate);
+    connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
+        if (!busy)
+            runEnded();
+    });
     connect(PGC, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);
 
     postPageMessage(this, PageMessage::RefreshAbout);
@@ -113,9 +118,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     lblDemo = new DemoNotice(central); // hidden outside a demonstration
     column->addWidget(lblDemo);
     connect(lblDemo, &DemoNotice::generatorRequested, this, &MainWindow::openDemoDataWindow);
-
-    closeRetry.setInterval(closeRetryMilliseconds);
-    connect(&closeRetry, &QTimer::timeout, this, &QWidget::close);
 }
 
 void MainWindow::loadTranslations()
@@ -238,6 +240,8 @@ void MainWindow::tabChosen(int index)
     shownTab = index;
     if (index == JournalsTab)
         postPageMessage(frJnx, PageMessage::Scan);
+    if (index == WorkbookTab && frExcel->isOutOfDate())
+        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
 }
 
 void MainWindow::askQuit()
@@ -246,20 +250,27 @@ void MainWindow::askQuit()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-bool MainWindow::busy() const
+void MainWindow::runEnded()
 {
-    return frFic->isBusy() || frExcel->isBusy() || frJnx->isBusy();
+    if (closeAfterRun)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    else if (saveAfterRun)
+        postPageMessage(this, PageMessage::SaveWorkbook);
+    saveAfterRun = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing inside a run would free what the run still uses: wait for its end.
-    if (busy()) {
+    // Closing inside a run would free what the run still uses: it ends first, and
+    // nothing new starts meanwhile.
+    if (RunGuard::instance().isBusy()) {
         event->ignore();
-        closeRetry.start();
+        closeAfterRun = true;
+        RunGuard::instance().refuseRuns(true);
+        statusBar()->showMessage(translate(QStringLiteral("Zolen termine le travail en cours…")));
         return;
     }
-    closeRetry.stop();
+    closeAfterRun = false;
     // The pages write to the same file: when it refuses, the user hears it once.
     QStringList failures;
     const auto saving = [&failures](const std::function<void()> &save) {
@@ -292,7 +303,7 @@ bool MainWindow::event(QEvent *event)
         return QMainWindow::event(event);
     switch (message->message()) {
     case PageMessage::ShowWorkbookPage:
-        showWorkbookPage();
+        showWorkbookPage(message->argument());
         return true;
     case PageMessage::SaveWorkbook:
         saveWorkbook();
@@ -311,17 +322,25 @@ bool MainWindow::event(QEvent *event)
     }
 }
 
-void MainWindow::showWorkbookPage()
+void MainWindow::showWorkbookPage(int jump)
 {
-    PGC->setCurrentIndex(WorkbookTab);
+    // The user who has gone to another tab meanwhile stays there.
+    if (jump == 1 || PGC->currentIndex() == FilesTab)
+        PGC->setCurrentIndex(WorkbookTab);
     postPageMessage(frExcel, PageMessage::BuildWorkbook, 0);
 }
 
 void MainWindow::saveWorkbook()
 {
     // A request that comes in while a build runs is dropped: the book is half made.
-    if (frExcel->isBusy())
+    if (RunGuard::instance().isBusy())
         return;
+    // A book that no longer follows the options is made again first.
+    if (frExcel->isOutOfDate()) {
+        saveAfterRun = true;
+        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
+        return;
+    }
     const Workbook &book = frExcel->workbook();
     if (sheetCountOf(book) == 0) {
         showError(translate(QStringLiteral("Le classeur ne contient aucune feuille à enregistrer.")));

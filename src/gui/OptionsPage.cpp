@@ -128,7 +128,8 @@ OptionsPage::OptionsPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
              cbAutoImport, cbAlwaysReadAllDirs, cbIncludeX};
     for (QCheckBox *box : boxes)
         connect(box, &QCheckBox::toggled, this, &OptionsPage::copyChanges);
-    connect(cbCaisse, &QComboBox::currentIndexChanged, this, &OptionsPage::copyChanges);
+    // A choice of the user's, also of the entry already chosen: that one too is announced.
+    connect(cbCaisse, &QComboBox::activated, this, &OptionsPage::copyChanges);
     connect(cxButton1, &QPushButton::clicked, this, &OptionsPage::changeLanguage);
     connect(cxButton2, &QPushButton::clicked, this, &OptionsPage::changeFolder);
 }

@@ -22,19 +22,6 @@
 
 namespace zolen {
 
-namespace {
-
-// The busy cursor for a scope, popped also when the build fails.
-class HourglassShown {
-public:
-    HourglassShown() { pushHourglass(); }
-    ~HourglassShown() { popCursor(); }
-    HourglassShown(const HourglassShown &) = delete;
-    HourglassShown &operator=(const HourglassShown &) = delete;
-};
-
-} // namespace
-
 WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *parent)
     : QWidget(parent), mainWindow(mainWindow), saveAction(saveAction), tables(std::make_unique<ReportTables>())
 {
@@ -85,6 +72,9 @@ WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *pa
 
 WorkbookPage::~WorkbookPage()
 {
+    if (RunGuard::instance().isBusy() && builtBook)
+        popCursor(); // the build's busy cursor
+    RunGuard::instance().abandonRun(this);
     view->clear(); // the tables read the book, which goes first
 }
 
@@ -105,34 +95,68 @@ bool WorkbookPage::event(QEvent *event)
     if (event->type() != PageMessageEvent::typeOf(PageMessage::BuildWorkbook))
         return QWidget::event(event);
     const int what = static_cast<PageMessageEvent *>(event)->argument();
-    if (RunGuard::instance().isBusy())
+    const RunGuard &guard = RunGuard::instance();
+    if (guard.isBusy())
         deferred = what; // the latest request, once the running import or build has ended
-    else
+    else if (guard.mayStart())
         buildWorkbook(what);
     return true;
 }
 
+bool WorkbookPage::isOutOfDate() const
+{
+    if (!builtWith)
+        return false;
+    const RunSettings &now = windowSettings();
+    const Options &was = builtWith->options;
+    const Options &is = now.options;
+    return builtWith->model != now.model || was.allLines != is.allLines || was.showZeros != is.showZeros
+           || was.functions != is.functions || was.transactions != is.transactions || was.pluItems != is.pluItems
+           || was.departments != is.departments || was.groups != is.groups || was.hourly != is.hourly
+           || was.cashiers != is.cashiers || was.eanItems != is.eanItems || was.includeXReports != is.includeXReports;
+}
+
 void WorkbookPage::buildWorkbook(int what)
 {
-    const RunSettings settings = windowSettings();
-    ActiveRun run;
     if (saveAction)
         saveAction->setEnabled(false); // the book is being remade
     view->clear();
     clearBook(book);
     tables->clearTables(); // no month shown: the previous month's sheets must not come back
+    builtWith.reset();
     if (what == 0)
         rereadMonths();
     searchAction->setVisible(false); // later months are chosen in the list
-    HourglassShown hourglass;
-    setProgressSink(this);
     const QString folder = chosenMonthFolder();
-    bool built = true;
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
         logLine(translate("Importation des fichiers dans Excel") + "...");
-    else
-        built = buildMonthWorkbook(*tables, book, folder, settings);
-    setProgressSink(nullptr);
+        view->showWorkbook(book);
+        return;
+    }
+    const RunSettings settings = windowSettings();
+    builtBook = std::make_unique<Workbook>();
+    pushHourglass();
+    const bool started = RunGuard::instance().start(
+        this,
+        [this, folder, settings, tables = tables.get(), filled = builtBook.get()] {
+            built = buildMonthWorkbook(*tables, *filled, folder, settings);
+        },
+        [this, settings] {
+            builtWith = settings;
+            buildDone();
+        },
+        this);
+    if (!started) {
+        popCursor();
+        builtBook.reset();
+    }
+}
+
+void WorkbookPage::buildDone()
+{
+    popCursor();
+    book.replaceSheets(*builtBook);
+    builtBook.reset();
     view->showWorkbook(book);
     if (built && !folder.isEmpty())
         showTurnoverChart(settings);

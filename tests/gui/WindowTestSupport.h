@@ -13,9 +13,12 @@
 #include "settings/IniFile.h"
 #include "program/Options.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -30,6 +33,16 @@ inline void ensureApplication()
     static char *argv[] = {name, nullptr};
     if (!qApp)
         new zolen::Application(argc, argv);
+}
+
+// Chooses an entry of a drop-down list as a user does: the list opened, the entry
+// made current, Return pressed (the entry already chosen included).
+inline void chooseInList(QComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *entries = list->view();
+    entries->setCurrentIndex(list->model()->index(index, list->modelColumn()));
+    QTest::keyClick(entries, Qt::Key_Return);
 }
 
 // One question put to the user: its kind ("info", "error", "yesno", "text",

@@ -82,7 +82,8 @@ TEST_F(ImportPageTest, FirstStartFindsTheCardAndImportsByItself)
     EXPECT_EQ(drives()->currentText(), card);
     EXPECT_THAT(log(), ElementsAre("Zolen a trouvé la carte flash sur " + card, "Copie des fichiers de la carte flash...",
                                    " - 2 fichiers ont été copiés"));
-    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 0}}));
+    // Found by itself at start: the workbook is shown whatever tab the user is on.
+    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 1}}));
     EXPECT_TRUE(visible("actNoFlash"));
     EXPECT_TRUE(visible("actImport"));
     EXPECT_FALSE(visible("actRelire"));
@@ -145,31 +146,39 @@ TEST_F(ImportPageTest, StoredDriveNotMountedTodayIsSearchedFor)
     EXPECT_EQ(log().first(), "Zolen a trouvé la carte flash sur " + card);
 }
 
-TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEnd)
+// A spreadsheet register's import, held at its reader while the test acts.
+TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEndAndTheWarningGoesAtItsStart)
 {
+    windowSettings().model = 5;
     windowSettings().options.autoImport = false;
+    writeRegisterWorkbook(card + "/pos/export/xz0001.xls", "RAPPORT 15/03/2015", {{"Z 11"}, {"CAFE", "2", "3"}});
+    testSupport::HeldWorkbookReader reader;
     startPage();
     detect();
-    int breaths = 0;
-    bool controlsDisabled = false;
-    setBreatheHook([&] {
-        if (breaths++ == 0) {
-            controlsDisabled = !drives()->isEnabled() && !child<QAction>("actImport")->isEnabled();
-            child<QAction>("actImport")->trigger();
-            postPageMessage(page.get(), PageMessage::StartImport);
-            postPageMessage(page.get(), PageMessage::Scan); // the latest request wins
-        }
-        QCoreApplication::processEvents();
-    });
+    page->showWarning(); // a failed build before
+    ASSERT_TRUE(warned());
     child<QAction>("actImport")->trigger();
-    EXPECT_TRUE(controlsDisabled);
-    EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1);
-    EXPECT_EQ(log().last(), " - 2 fichiers ont été copiés");
-    EXPECT_TRUE(drives()->isEnabled());
-    setBreatheHook(nullptr);
+    ASSERT_TRUE(reader.waitUntilHeld());
+    EXPECT_TRUE(page->isBusy());
+    EXPECT_FALSE(warned());
+    EXPECT_FALSE(drives()->isEnabled());
+    EXPECT_FALSE(child<QAction>("actImport")->isEnabled());
+    postPageMessage(page.get(), PageMessage::StartImport);
+    postPageMessage(page.get(), PageMessage::Scan); // the latest request wins
+    QCoreApplication::sendPostedEvents();
+    reader.release();
     runPostedEvents();
-    EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1); // the deferred scan, not an import
-    EXPECT_EQ(log().last(), "Ou continuez sans lire la carte flash.");
+    EXPECT_FALSE(page->isBusy());
+    EXPECT_TRUE(drives()->isEnabled());
+    const QStringList lines = log();
+    EXPECT_EQ(lines.count("Copie des fichiers de la carte flash..."), 1); // the deferred scan, not an import
+    const qsizetype summary = lines.indexOf(" - 1 fichiers ont été copiés");
+    ASSERT_GT(summary, 0);
+    EXPECT_EQ(lines.mid(summary + 1), (QStringList{"Zolen a trouvé la carte flash sur " + card,
+                                                   "Cliquez sur \"Lire les fichiers de la carte flash\".",
+                                                   "Ou continuez sans lire la carte flash."}));
+    // Asked for by the button: the workbook follows only if the import page is still shown.
+    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 0}}));
 }
 
 TEST_F(ImportPageTest, FailedBuildShowsTheWarningOnTheLog)

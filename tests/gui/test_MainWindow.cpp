@@ -26,9 +26,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 
 using namespace zolen;
 
@@ -44,12 +48,41 @@ QStringList tabTexts(const QTabWidget *tabs)
     return texts;
 }
 
-// Lets the posted messages and queued calls run.
+// Lets the posted messages and queued calls run, and the runs they start end.
 void settle()
 {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    for (int quiet = 0; quiet < 2 && timer.elapsed() < 60000;) {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (RunGuard::instance().isBusy()) {
+            quiet = 0;
+            QThread::msleep(1);
+        } else {
+            ++quiet;
+        }
+    }
 }
+
+// A run of the worker that waits until released: the window is busy meanwhile.
+class HeldRun {
+public:
+    HeldRun()
+    {
+        // The worker holds the flag too: it may look at it once more after this object has gone.
+        EXPECT_TRUE(RunGuard::instance().start(&owner, [released = released] {
+            while (!*released)
+                QThread::msleep(1);
+        }, [] {}));
+    }
+    ~HeldRun() { release(); }
+    void release() { *released = true; }
+
+private:
+    QObject owner;
+    std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
+};
 
 bool waitUntil(const std::function<bool()> &done)
 {
@@ -161,7 +194,7 @@ TEST_F(MainWindowTest, JournalsTabFollowsItsOptionAtOnce)
         EXPECT_EQ(window.tabs()->isTabVisible(zolen::MainWindow::JournalsTab), on);
     }
     // The model chosen there is stored, the status bar keeps the start's.
-    window.optionsPage()->modelList()->setCurrentIndex(6);
+    windowTest::chooseInList(window.optionsPage()->modelList(), 6);
     settle();
     EXPECT_EQ(readSettingInt("CURCAI", -1), 7);
     EXPECT_EQ(window.modelPanel()->text(), "S3000/S400/C3500/C450-M/S");
@@ -193,10 +226,12 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     EXPECT_TRUE(window.sharedActions().saveWorkbookAction()->isEnabled());
     // A request during a build is dropped.
     {
-        zolen::ActiveRun build;
-        save();
+        HeldRun build;
+        zolen::postPageMessage(&window, zolen::PageMessage::SaveWorkbook);
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(dialogs.asked.size(), 1);
     }
+    settle();
 
     QDir(home.path()).mkpath("saved");
     const QString first = home.path("saved/mars.xls");
@@ -234,14 +269,21 @@ TEST_F(MainWindowTest, CloseWaitsForTheRunningWorkThenRunsTheCloseQuery)
     window.show();
     settle();
     {
-        zolen::ActiveRun import; // an import or a build going on
+        HeldRun import; // an import or a build going on
         EXPECT_FALSE(window.close());
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(window.closeWaiting());
+        EXPECT_EQ(window.statusBar()->currentMessage(), "Zolen termine le travail en cours…");
         EXPECT_FALSE(QFile::exists(propertiesStoreFile(QString())));
+        // New requests are refused meanwhile, also once the run has ended.
+        zolen::postPageMessage(window.workbookPage(), zolen::PageMessage::BuildWorkbook, 0);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(RunGuard::instance().mayStart());
     }
     EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
     EXPECT_TRUE(QFile::exists(propertiesStoreFile(QString())));
+    EXPECT_FALSE(RunGuard::instance().isBusy());
+    EXPECT_TRUE(window.workbookPage()->findChild<QAction *>("actRelire")->isVisible()); // no build began
 }
 
 // Every page writes its settings at close; when the file cannot take them the user hears it
@@ -393,6 +435,211 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
         translator.currentLanguage = 0;
     }
     EXPECT_EQ(testSupport::readFile(home.translationFile()), translationsBefore);
+}
+
+} // namespace
+
+namespace {
+
+// A spreadsheet register's card: the import at start reads its workbook through the
+// reader program, which the tests hold to keep the run going while the user acts.
+class RunInTheWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        home.storeLanguage(frenchLanguage);
+        cardFixtures::writeRegisterWorkbook(card.filePath("pos/export/xz0001.xls"), "RAPPORT 15/03/2015",
+                                            {{"Z 11 FONCTIONS"}, {"CAFE", "2", "3"}, {"Z 14 PLU"}, {"THE", "1", "2"}});
+        setVolumeSource(&volumes);
+    }
+    void TearDown() override { setVolumeSource(nullptr); }
+    // A fresh start's settings: model 5, every option at its default.
+    void freshStart()
+    {
+        QDir(home.path("DataXZ")).removeRecursively();
+        QFile::remove(programIniFile());
+        QFile::remove(home.path("Zolen-D.txt"));
+        writeSettingInt("CURCAI", 5);
+        windowSettings() = RunSettings();
+        windowSettings().options = loadOptions();
+    }
+    static QStringList sheetsOf(const Workbook &book)
+    {
+        QStringList captions;
+        for (int i = 0; i < sheetCountOf(book); ++i)
+            captions << captionOf(sheetAt(book, i));
+        return captions;
+    }
+    static QCheckBox *box(zolen::MainWindow &window, const bool &flag)
+    {
+        return window.optionsPage()->checkBoxFor(&flag);
+    }
+    // A tick or untick with the keyboard.
+    static void toggle(zolen::MainWindow &window, const bool &flag) { QTest::keyClick(box(window, flag), Qt::Key_Space); }
+
+    QTemporaryDir card;
+    FixedVolumes volumes{{{card.path(), true}}};
+};
+
+// What the user changes while the import found at start runs: the window takes it at
+// once, the next run (the build that follows) reads it, the end of the run undoes
+// nothing, and the settings file gets it at close.
+TEST_F(RunInTheWindowTest, OptionChangedDuringARunIsNeverLost)
+{
+    const RunSettings defaults;
+    const QString folder = "\\CASIO\\export\\";
+    const QStringList both{"FONCTIONS", "ARTICLES PLU"};
+    const struct {
+        const char *name;
+        std::function<void(zolen::MainWindow &)> act;
+        bool plu;
+        int model;
+        bool journals;
+        QString folder;
+        QStringList sheets; // of the build that follows the import
+    } rows[] = {
+        {"PLU off", [&](zolen::MainWindow &w) { toggle(w, windowSettings().options.pluItems); },
+         false, 5, true, "", {"FONCTIONS"}},
+        {"PLU off and on again",
+         [&](zolen::MainWindow &w) {
+             toggle(w, windowSettings().options.pluItems);
+             toggle(w, windowSettings().options.pluItems);
+         },
+         true, 5, true, "", both},
+        // Model 4 reads other files: the month then holds none of its reports.
+        {"model 5 to 4", [](zolen::MainWindow &w) { windowTest::chooseInList(w.optionsPage()->modelList(), 3); },
+         true, 4, true, "", {}},
+        {"model 5 to 4 and back",
+         [](zolen::MainWindow &w) {
+             windowTest::chooseInList(w.optionsPage()->modelList(), 3);
+             windowTest::chooseInList(w.optionsPage()->modelList(), 4);
+         },
+         true, 5, true, "", both},
+        {"journals off",
+         [&](zolen::MainWindow &w) {
+             toggle(w, windowSettings().options.journals);
+             QCoreApplication::sendPostedEvents(); // the options page's message, not the run's end
+             EXPECT_FALSE(w.tabs()->isTabVisible(zolen::MainWindow::JournalsTab));
+         },
+         true, 5, false, "", both},
+        {"card folder",
+         [&](zolen::MainWindow &w) {
+             dialogs.texts = {folder};
+             w.optionsPage()->findChild<QPushButton *>("cxButton2")->click();
+         },
+         true, 5, true, folder, both},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        freshStart();
+        testSupport::HeldWorkbookReader reader;
+        zolen::MainWindow window;
+        window.show();
+        ASSERT_TRUE(reader.waitUntilHeld());
+        window.tabs()->setCurrentIndex(zolen::MainWindow::OptionsTab);
+        row.act(window);
+        EXPECT_TRUE(RunGuard::instance().isBusy()); // all of it during the run
+        reader.release();
+        settle();
+
+        // The page, the window's state and the next run.
+        EXPECT_EQ(box(window, windowSettings().options.pluItems)->isChecked(), row.plu);
+        EXPECT_EQ(box(window, windowSettings().options.journals)->isChecked(), row.journals);
+        EXPECT_EQ(window.optionsPage()->modelList()->currentIndex(), row.model - 1);
+        EXPECT_EQ(windowSettings().options.pluItems, row.plu);
+        EXPECT_EQ(windowSettings().options.journals, row.journals);
+        EXPECT_EQ(windowSettings().options.forcedCardFolder, row.folder);
+        EXPECT_EQ(windowSettings().model, row.model);
+        EXPECT_EQ(window.tabs()->isTabVisible(zolen::MainWindow::JournalsTab), row.journals);
+        // The import found at start shows its workbook, though the user went elsewhere.
+        EXPECT_EQ(window.tabs()->currentIndex(), zolen::MainWindow::WorkbookTab);
+        EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), row.sheets);
+        // The next detection looks in the folder of now.
+        zolen::postPageMessage(window.importPage(), zolen::PageMessage::Scan);
+        settle();
+        const QString log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1")->toPlainText();
+        EXPECT_EQ(log.contains("n'a pas trouvé la carte flash"), !row.folder.isEmpty() || row.model == 4);
+
+        // At close, as the program writes them after its window.
+        window.close();
+        saveOptions(windowSettings().options);
+        EXPECT_EQ(readSettingBool("use004", !row.plu), row.plu);
+        EXPECT_EQ(readSettingBool("use048", !row.journals), row.journals);
+        EXPECT_EQ(readSettingText("FORCEDDIR", "?"), row.folder);
+        EXPECT_EQ(readSettingInt("CURCAI", -1), row.model);
+    }
+}
+
+// A manual import ends with its workbook built; the tab changes only when the user
+// is still on the import page.
+TEST_F(RunInTheWindowTest, ImportShowsItsWorkbookOnlyFromTheImportPage)
+{
+    freshStart();
+    writeSettingBool("autoImport", false);
+    windowSettings().options = loadOptions();
+    zolen::MainWindow window;
+    window.show();
+    settle();
+    const auto *log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    for (const int stayOn : {int(zolen::MainWindow::FilesTab), int(zolen::MainWindow::AboutTab)}) {
+        testSupport::HeldWorkbookReader reader;
+        window.tabs()->setCurrentIndex(zolen::MainWindow::FilesTab);
+        window.importPage()->findChild<QAction *>("actImport")->trigger();
+        ASSERT_TRUE(reader.waitUntilHeld());
+        window.tabs()->setCurrentIndex(stayOn);
+        reader.release();
+        settle();
+        EXPECT_EQ(window.tabs()->currentIndex(),
+                  stayOn == zolen::MainWindow::FilesTab ? int(zolen::MainWindow::WorkbookTab) : stayOn);
+        EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), (QStringList{"FONCTIONS", "ARTICLES PLU"}));
+        EXPECT_TRUE(log->toPlainText().endsWith(" - Zolen a trouvé des données du 15-03-15 au 15-03-15"));
+    }
+}
+
+// Anything a build reads puts the book out of date: it is made again when the "Excel"
+// tab is shown next, and before a save.
+TEST_F(RunInTheWindowTest, WorkbookFollowsTheOptionsWhenShownAndBeforeASave)
+{
+    freshStart();
+    zolen::MainWindow window;
+    window.show();
+    settle();
+    const QStringList both{"FONCTIONS", "ARTICLES PLU"};
+    ASSERT_EQ(sheetsOf(window.workbookPage()->workbook()), both);
+    Options &options = windowSettings().options;
+    const struct {
+        const bool &flag;
+        bool read;
+    } flags[] = {{options.pluItems, true},   {options.functions, true},  {options.showZeros, true},
+                 {options.allLines, true},   {options.includeXReports, true}, {options.journals, false},
+                 {options.autoImport, false}};
+    window.tabs()->setCurrentIndex(zolen::MainWindow::OptionsTab);
+    for (const auto &f : flags) {
+        toggle(window, f.flag);
+        EXPECT_EQ(window.workbookPage()->isOutOfDate(), f.read) << box(window, f.flag)->text().toStdString();
+        toggle(window, f.flag);
+        EXPECT_FALSE(window.workbookPage()->isOutOfDate());
+    }
+    windowTest::chooseInList(window.optionsPage()->modelList(), 6);
+    EXPECT_TRUE(window.workbookPage()->isOutOfDate());
+    windowTest::chooseInList(window.optionsPage()->modelList(), 4);
+
+    toggle(window, options.pluItems);
+    settle();
+    EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), both); // not shown yet
+    window.tabs()->setCurrentIndex(zolen::MainWindow::WorkbookTab);
+    settle();
+    EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), QStringList{"FONCTIONS"});
+
+    window.tabs()->setCurrentIndex(zolen::MainWindow::OptionsTab);
+    toggle(window, options.pluItems);
+    const QString saved = home.path("mars.xls");
+    dialogs.saveFiles = {saved};
+    zolen::postPageMessage(&window, zolen::PageMessage::SaveWorkbook);
+    settle();
+    Workbook loaded;
+    loadWorkbook(loaded, saved);
+    EXPECT_EQ(sheetsOf(loaded), both);
 }
 
 } // namespace

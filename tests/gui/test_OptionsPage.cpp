@@ -112,10 +112,9 @@ TEST_F(OptionsPageTest, ModelChoiceIsWrittenAtOnceOnlyWhenItChanges)
     for (const auto &c : cases) {
         const QByteArray before = settingsFile();
         const bool changes = windowSettings().model != c.model;
-        page.modelList()->setCurrentIndex(c.index);
-        if (!changes) // the list announces nothing when the same entry is chosen again
-            QMetaObject::invokeMethod(page.modelList(), "currentIndexChanged", Q_ARG(int, c.index));
+        windowTest::chooseInList(page.modelList(), c.index);
         settle();
+        EXPECT_EQ(page.modelList()->currentIndex(), c.index);
         EXPECT_EQ(windowSettings().model, c.model);
         EXPECT_EQ(readSettingInt("CURCAI", -1), c.model);
         EXPECT_EQ(settingsFile() != before, changes) << c.index;

@@ -23,6 +23,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTabWidget>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -196,16 +198,28 @@ TEST_F(WorkbookPageTest, FailedBuildLogsAndReturnsToTheImportPage)
     EXPECT_FALSE(page->isBusy());
 }
 
-TEST_F(WorkbookPageTest, RequestDuringABuildWaitsForItsEnd)
+TEST_F(WorkbookPageTest, RequestsDuringARunWaitForItsEndTheLatestKept)
 {
     build(0);
-    setBreatheHook([&] {
-        postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(months()->isEnabled());
-    });
-    build(1);
-    setBreatheHook(nullptr);
+    // Another run (an import) holds the worker until released.
+    std::atomic<bool> released = false;
+    QObject importPage;
+    ASSERT_TRUE(RunGuard::instance().start(&importPage, [&] {
+        while (!released)
+            QThread::msleep(1);
+    }, [] {}));
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 0);
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(months()->isEnabled());
+    EXPECT_EQ(env.logLines().count("Importation des fichiers dans Excel..."), 1);
+    released = true;
+    runPostedEvents();
+    EXPECT_EQ(env.logLines().count("Importation des fichiers dans Excel..."), 2);
+    // Requests during a build wait for it too.
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
+    QCoreApplication::sendPostedEvents();
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
     runPostedEvents();
     // Each build's lines stay together: no build started inside another.
     const QStringList log = env.logLines();

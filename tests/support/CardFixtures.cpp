@@ -2,9 +2,11 @@
 
 #include "program/ActivityLog.h"
 #include "text/ProgramFolder.h"
+#include "xls/Workbook.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 namespace zolen {
 
@@ -72,6 +74,18 @@ QStringList filesBelow(const QString &folder)
         files.append(QDir(folder).relativeFilePath(it.next()));
     files.sort();
     return files;
+}
+
+void writeRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
+    setCellRecord(sheet, 0, 0, {heading, {}});
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            setCellRecord(sheet, c, r + 1, {rows[r][c], {}});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    saveWorkbook(book, path);
 }
 
 ImportTestEnvironment::ImportTestEnvironment(int model)

@@ -35,6 +35,9 @@ QByteArray textReport(int report, const QDate &day, const QList<ItemLine> &items
 // A journal of a few CR LF lines.
 QByteArray journal(const QStringList &lines);
 
+// A spreadsheet register's workbook (models 5 and 7): the heading in A1, then the rows.
+void writeRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows);
+
 // Every file below folder, as sorted paths relative to it with "/".
 QStringList filesBelow(const QString &folder);
 

@@ -58,7 +58,7 @@ bool copyNewFiles(ImportRun &run, const FileList &card, const QList<int> &chosen
     bool hadNew = false;
     startProgress(ProgressBar::Files, caption, chosen.size());
     for (int n = 0; n < chosen.size(); ++n) {
-        stepFileProgress(n + 1);
+        setProgressPosition(ProgressBar::Files, n + 1);
         const int i = chosen.at(n);
         const QString name = card.entryAt(i).name.toUpper();
         if (stored.holds(name, card.sizeAt(i)))

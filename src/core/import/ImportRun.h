@@ -22,9 +22,6 @@ struct ImportRun {
 // a failed listing or copy must not pass for "nothing new".
 void checkCardPresent(const ImportRun &run);
 
-// One step of a file loop: the bar moves and the window breathes.
-void stepFileProgress(int position);
-
 // Store files by name in capitals, for the name-and-size test.
 class StoreIndex {
 public:

@@ -68,7 +68,7 @@ void importFromTextCard(ImportRun &run)
     ProgressScope shown(ProgressBar::Files);
     startProgress(ProgressBar::Files, QString(), card.count());
     for (int i = 0; i < card.count(); ++i) {
-        stepFileProgress(i + 1);
+        setProgressPosition(ProgressBar::Files, i + 1);
         const FileEntry &file = card.entryAt(i);
         const QString target = storePathOfTextFile(file.path, file.name.toUpper(), run.settings.options);
         if (target.isEmpty())

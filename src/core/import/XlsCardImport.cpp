@@ -201,7 +201,7 @@ void importFromXlsCard(ImportRun &run)
     ProgressScope shown(ProgressBar::Files);
     startProgress(ProgressBar::Files, QString(), card.count());
     for (int i = 0; i < card.count(); ++i) {
-        stepFileProgress(i + 1);
+        setProgressPosition(ProgressBar::Files, i + 1);
         const QString name = card.entryAt(i).name.toUpper();
         if (storedBooks.holds(name, card.sizeAt(i)))
             continue;
@@ -223,7 +223,7 @@ void importFromXlsCard(ImportRun &run)
     const StoreIndex storedJournals(storedJournalList);
     startProgress(ProgressBar::Files, QString(), journals.count());
     for (int i = 0; i < journals.count(); ++i) {
-        stepFileProgress(i + 1);
+        setProgressPosition(ProgressBar::Files, i + 1);
         const QString name = journals.entryAt(i).name.toUpper();
         if (storedJournals.holds(name, journals.sizeAt(i)))
             continue;

@@ -127,6 +127,7 @@ void Translator::changeLanguage(const QString &caption)
 
 void Translator::setLanguage(qint32 language)
 {
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     currentLanguage = language;
     try {
         loadTables();
@@ -168,6 +169,7 @@ void Translator::loadTables()
 
 QString Translator::lookUp(const QString &text)
 {
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     if (!active || text.isEmpty())
         return text;
     try {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 
 namespace zolen {
 
@@ -58,6 +59,10 @@ public:
     static QString languageName(qint32 language);
     static QString languageCode(qint32 language);
     QString currentLanguageCode() const;
+
+private:
+    // A run's worker translates while the window does, and both collect new texts.
+    std::recursive_mutex lock;
 };
 
 // The one translator of the process.

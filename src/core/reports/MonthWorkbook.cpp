@@ -57,7 +57,6 @@ void readMonth(ReportTables &tables, const QString &monthFolder, const RunSettin
     ReportFileReader reader(paths, model, allLines, tables);
     for (int i = 0; i < files.count(); ++i) {
         setProgressPosition(ProgressBar::Files, i + 1);
-        letWindowBreathe();
         ReadReportFile &read = reader.next();
         const ReportFile &file = read.file;
         if (read.failed)

@@ -2,14 +2,12 @@
 
 #include "CellStream.h"
 
-#include "program/ActivityLog.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -71,15 +69,12 @@ void loadWorkbook(Workbook &book, const QString &path)
     if (!reader.waitForStarted())
         throw Error(fillFormat(translate("Le programme %s qui lit les classeurs Excel ne démarre pas: %s"),
                                {QDir::toNativeSeparators(workbookReaderProgram()), reader.errorString()}));
-    QElapsedTimer clock;
-    clock.start();
-    while (reader.state() != QProcess::NotRunning && !reader.waitForFinished(100)) {
-        if (clock.elapsed() > readerTimeLimitMilliseconds) {
-            reader.kill();
-            reader.waitForFinished();
-            throw readerFailed(path);
-        }
-        letWindowBreathe();
+    // Runs are off the window's thread: waiting here blocks nobody.
+    if (reader.state() != QProcess::NotRunning && !reader.waitForFinished(readerTimeLimitMilliseconds)
+        && reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished();
+        throw readerFailed(path);
     }
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
         throw readerFailed(path);

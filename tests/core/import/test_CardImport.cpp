@@ -227,18 +227,6 @@ namespace {
 
 const QDate day15(2015, 3, 15), day16(2015, 3, 16);
 
-void writeRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows)
-{
-    Workbook book;
-    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
-    setCellRecord(sheet, 0, 0, {heading, {}});
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            setCellRecord(sheet, c, r + 1, {rows[r][c], {}});
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    saveWorkbook(book, path);
-}
-
 struct FamilyCase {
     const char *name;
     int model;
