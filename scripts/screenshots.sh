@@ -4,7 +4,8 @@
 #  - every tab of a fresh installation, in French and in Dutch, at 740 x 560
 #    and at 1280 x 800, and the quit question;
 #  - the import log, the workbook and the journals after the program has found
-#    a card of 31 sample days and imported it by itself, in French and in Dutch;
+#    a card of 31 sample days and imported it by itself, in French, Dutch and
+#    German; then the month's chart, and a journal search with a line found chosen;
 #  - the demonstration installation after its start (as ./run.sh prepares it).
 # Needs build/zolen and build/zolen-cli.
 set -eu
@@ -78,7 +79,7 @@ shoot_tabs() { # prefix tab...
     done
 }
 
-for language in fr:2060:fr_BE nl:2067:nl_BE; do
+for language in fr:2060:fr_BE nl:2067:nl_BE de:1031:de_DE; do
     code=${language%%:*}
     number=${language#*:}
     number=${number%%:*}
@@ -115,6 +116,30 @@ for language in fr:2060:fr_BE nl:2067:nl_BE; do
         xdotool windowsize "$window" "${size%x*}" "${size#*x}"
         shoot_tabs "run-$code-$size" 1-import 2-workbook 3-journals
     done
+    # The chart: the workbook tab, a click into its sheet, the sheet tabs backwards
+    # to the last one.
+    xdotool mousemove --window "$window" 40 20 click 1
+    sleep 0.5
+    xdotool key ctrl+Tab
+    sleep 0.5
+    xdotool mousemove --window "$window" 640 400 click 1
+    sleep 0.3
+    xdotool key ctrl+shift+Tab
+    sleep 1
+    shoot "run-$code-1280x800-4-chart"
+    # A search of every journal, typed into its field, and the first line found chosen.
+    xdotool mousemove --window "$window" 40 20 click 1
+    sleep 0.5
+    xdotool key ctrl+Tab ctrl+Tab
+    sleep 0.5
+    xdotool mousemove --window "$window" 60 56 click 1
+    sleep 0.3
+    xdotool type 'pizza hawai'
+    xdotool key Return
+    sleep 2
+    xdotool mousemove --window "$window" 60 230 click 1
+    sleep 1
+    shoot "run-$code-1280x800-5-search"
     stop
 done
 

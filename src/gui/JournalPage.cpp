@@ -146,18 +146,19 @@ JournalPage::JournalPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
     auto *searchBox = new QWidget(this);
     auto *searchLayout = new QGridLayout(searchBox);
     searchLayout->setContentsMargins(0, 0, 0, 0);
-    searchLayout->addWidget(searchField, 0, 0, 1, 2);
-    searchLayout->addWidget(searchButton, 0, 2);
     auto *fromCaption = new QLabel(QStringLiteral("Du"), this);
     fromCaption->setObjectName("lblFrom");
     auto *toCaption = new QLabel(QStringLiteral("au"), this);
     toCaption->setObjectName("lblTo");
+    searchLayout->addWidget(searchField, 0, 0, 1, 2);
     searchLayout->addWidget(fromCaption, 1, 0);
-    searchLayout->addWidget(fromDay, 1, 1, 1, 2);
+    searchLayout->addWidget(fromDay, 1, 1);
     searchLayout->addWidget(toCaption, 2, 0);
-    searchLayout->addWidget(toDay, 2, 1, 1, 2);
-    searchLayout->addWidget(foundCount, 3, 0, 1, 3);
+    searchLayout->addWidget(toDay, 2, 1);
+    searchLayout->addWidget(searchButton, 3, 0, 1, 2);
+    searchLayout->addWidget(foundCount, 4, 0, 1, 2);
     searchLayout->setColumnStretch(1, 1);
+    foundLines->hide(); // until a search has been asked for
     auto *lists = new QSplitter(Qt::Vertical, this);
     lists->setObjectName("splitFound");
     lists->addWidget(foundLines);
@@ -252,6 +253,7 @@ void JournalPage::startSearch()
     foundModel->clear();
     searchedText = searchField->text();
     markMatches();
+    foundLines->setVisible(!searchedText.isEmpty());
     if (searchedText.isEmpty()) {
         search->cancel();
         foundCount->clear();

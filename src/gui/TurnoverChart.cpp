@@ -126,12 +126,15 @@ TurnoverChart::TurnoverChart(const TurnoverFigures &figures, QWidget *parent) : 
     barSeries->attachAxis(days);
     barSeries->attachAxis(amounts);
     if (figures.previous.source != TurnoverSource::None) {
-        const QList<double> previousDays = byDayOfMonth(figures.previous, previousMonth, dayCount);
         auto *line = new QLineSeries;
         line->setName(QLocale().standaloneMonthName(previousMonth.month()) + QLatin1Char(' ')
                       + QString::number(previousMonth.year()));
-        for (int day = 0; day < previousMonth.daysInMonth(); ++day)
-            line->append(day, previousDays.at(day));
+        // Only the days that have figures: a day missing from the store is no day of 0.
+        for (const DayTurnover &day : figures.previous.days) {
+            const QDate date = dayNumberToDate(day.day);
+            if (date.year() == previousMonth.year() && date.month() == previousMonth.month())
+                line->append(date.day() - 1, day.amount);
+        }
         chart->addSeries(line);
         line->attachAxis(days);
         line->attachAxis(amounts);

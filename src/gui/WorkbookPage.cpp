@@ -22,6 +22,27 @@
 
 namespace zolen {
 
+namespace {
+
+// The chart's figures: the month just read, and the months compared read for their
+// functions and hourly reports only (on the build's thread). A month compared that
+// the store lacks, or that cannot be read, is left out of the comparison.
+TurnoverFigures turnoverFigures(ReportTables &tables, const QDate &month, const QString &previousFolder,
+                                const QString &yearBeforeFolder, const RunSettings &settings)
+{
+    const auto readCompared = [&](const QString &folder) {
+        try {
+            if (!folder.isEmpty())
+                return readGrossTurnover(folder, settings.model, settings.options.allLines);
+        } catch (const Error &) {
+        }
+        return MonthTurnover{};
+    };
+    return {month, grossTurnoverOf(tables), readCompared(previousFolder), readCompared(yearBeforeFolder)};
+}
+
+} // namespace
+
 WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *parent)
     : QWidget(parent), mainWindow(mainWindow), saveAction(saveAction), tables(std::make_unique<ReportTables>())
 {
@@ -135,11 +156,18 @@ void WorkbookPage::buildWorkbook(int what)
     }
     const RunSettings settings = windowSettings();
     builtBook = std::make_unique<Workbook>();
+    builtFigures.reset();
+    const StoreMonth shown = months.monthAt(months.indexOfCaption(monthList->currentText()));
+    const QDate month(shown.year, shown.month, 1);
+    const QString previous = monthFolderOf(month.addMonths(-1));
+    const QString yearBefore = monthFolderOf(month.addYears(-1));
     pushHourglass();
     const bool started = RunGuard::instance().start(
         this,
-        [this, folder, settings, tables = tables.get(), filled = builtBook.get()] {
+        [this, folder, settings, month, previous, yearBefore, tables = tables.get(), filled = builtBook.get()] {
             built = buildMonthWorkbook(*tables, *filled, folder, settings);
+            if (built)
+                builtFigures = turnoverFigures(*tables, month, previous, yearBefore, settings);
         },
         [this, settings] {
             builtWith = settings;
@@ -158,8 +186,11 @@ void WorkbookPage::buildDone()
     book.replaceSheets(*builtBook);
     builtBook.reset();
     view->showWorkbook(book);
-    if (built && !folder.isEmpty())
-        showTurnoverChart(settings);
+    if (builtFigures) {
+        auto *chart = new TurnoverChart(*builtFigures, view);
+        chart->setObjectName("tabChart");
+        view->addTab(chart, translate("Graphique"));
+    }
     // A book without a sheet cannot be saved.
     if (built && saveAction && sheetCountOf(book) > 0)
         saveAction->setEnabled(true);
@@ -184,28 +215,10 @@ void WorkbookPage::rereadMonths()
     eventsOn = true;
 }
 
-void WorkbookPage::showTurnoverChart(const RunSettings &settings)
+QString WorkbookPage::monthFolderOf(const QDate &month) const
 {
-    const StoreMonth shown = months.monthAt(months.indexOfCaption(monthList->currentText()));
-    TurnoverFigures figures;
-    figures.month = QDate(shown.year, shown.month, 1);
-    figures.shown = grossTurnoverOf(*tables);
-    // The months compared are read for their functions and hourly reports only; one
-    // that cannot be read is left out of the comparison.
-    const auto readCompared = [&](const QDate &month) {
-        const int index = months.indexOfMonth(month.year(), month.month());
-        try {
-            if (index >= 0)
-                return readGrossTurnover(months.monthAt(index).monthPath, settings.model, settings.options.allLines);
-        } catch (const Error &) {
-        }
-        return MonthTurnover{};
-    };
-    figures.previous = readCompared(figures.month.addMonths(-1));
-    figures.yearBefore = readCompared(figures.month.addYears(-1));
-    auto *chart = new TurnoverChart(figures, view);
-    chart->setObjectName("tabChart");
-    view->addTab(chart, translate("Graphique"));
+    const int index = months.indexOfMonth(month.year(), month.month());
+    return index < 0 ? QString() : months.monthAt(index).monthPath;
 }
 
 QString WorkbookPage::chosenMonthFolder() const

@@ -2,6 +2,7 @@
 // The "Excel" page: the months of the store, and the chosen month's workbook
 // built from its report files and shown sheet by sheet.
 #include "PageMessages.h"
+#include "TurnoverChart.h"
 #include "import/StoreMonths.h"
 #include "program/Progress.h"
 #include "program/RunSettings.h"
@@ -18,7 +19,6 @@ class QProgressBar;
 
 namespace zolen {
 
-struct RunSettings;
 class WorkbookView;
 
 class WorkbookPage : public QWidget, private ProgressSink {
@@ -46,8 +46,8 @@ private:
     void buildDone();
     void rereadMonths();
     QString chosenMonthFolder() const;
-    // The tab "Graphique": the month just read against the months compared.
-    void showTurnoverChart(const RunSettings &settings);
+    // The store's folder of a month; empty when the store has none.
+    QString monthFolderOf(const QDate &month) const;
 
     void startProgress(ProgressBar bar, const QString &caption, int maximum) override;
     void setProgressPosition(ProgressBar bar, int position) override;
@@ -60,6 +60,7 @@ private:
     Workbook book;
     std::unique_ptr<Workbook> builtBook;  // filled by the running build
     bool built = false;                   // the build ran to its end; set on the worker
+    std::optional<TurnoverFigures> builtFigures;  // for the tab "Graphique"; set on the worker
     std::optional<RunSettings> builtWith;  // the settings of the last month built
     bool eventsOn = false;
     std::optional<int> deferred;

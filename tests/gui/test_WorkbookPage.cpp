@@ -162,8 +162,7 @@ TEST_F(WorkbookPageTest, ChartShowsTheMonthAgainstTheMonthsCompared)
     EXPECT_EQ(days->at(19), 1.5);
     EXPECT_EQ(days->sum(), 10);
     const QList<QPointF> previous = static_cast<QLineSeries *>(series.at(1))->points();
-    ASSERT_EQ(previous.size(), 31);
-    EXPECT_EQ(previous.at(30), QPointF(30, 10));
+    EXPECT_EQ(previous, QList<QPointF>({{29, 1}, {30, 10}})); // only the days with figures
 
     months()->setCurrentIndex(months()->findText(QString::fromUtf8("2012 septembre")));
     runPostedEvents();
