@@ -4,6 +4,7 @@
 // listed in the table of main.cpp.
 #include "program/RunSettings.h"
 #include "text/TextHelpers.h"
+#include "import/StoreMonths.h"
 
 #include <QDate>
 #include <QPair>
@@ -11,6 +12,8 @@
 #include <QTextStream>
 
 namespace zolen {
+
+class CardImport;
 
 struct CommandContext {
     QString homeFolder;                               // --home, empty for the program's own folder
@@ -37,6 +40,16 @@ QTextStream &cliOut();
 // The day of an option's value YYYY-MM-DD; raises UsageError for any other form.
 QDate parseDayArgument(const QString &option, const QString &value);
 
+// The import run of the page, holding the store's lock (another program's run
+// is waited for); raises Error when the lock cannot be had.
+bool importHoldingStore(CardImport &page, const RunSettings &settings);
+
+// The store's month of a key such as 2015\03, or its newest month for none;
+// raises Error when the store holds no such month.
+StoreMonth storeMonthOf(const QString &key);
+// Builds the month's workbook and saves it (atomically); false when either failed (logged).
+bool saveMonthWorkbook(const QString &monthFolder, const QString &output, const RunSettings &settings);
+
 // One per command file.
 int runMonthsCommand(const CommandContext &context);
 int runImportCommand(const CommandContext &context);
@@ -45,5 +58,6 @@ int runJournalsCommand(const CommandContext &context);
 int runJournalCommand(const CommandContext &context);
 int runDemoDataCommand(const CommandContext &context);
 int runSearchCommand(const CommandContext &context);
+int runWatchCommand(const CommandContext &context);
 
 } // namespace zolen

@@ -3,7 +3,9 @@
 #include "CommandContext.h"
 
 #include "text/ProgramFolder.h"
+#include "program/StoreFolders.h"
 #include "import/CardImport.h"
+#include "import/StoreLock.h"
 
 #include <QDir>
 
@@ -39,6 +41,12 @@ ImportArguments parseImportArguments(const QStringList &arguments)
 
 } // namespace
 
+bool importHoldingStore(CardImport &page, const RunSettings &settings)
+{
+    const StoreLock lock(storeRootFolder());
+    return page.importFiles(settings);
+}
+
 int runImportCommand(const CommandContext &context)
 {
     const ImportArguments arguments = parseImportArguments(context.arguments);
@@ -55,7 +63,7 @@ int runImportCommand(const CommandContext &context)
         if (page.cardState != CardState::Found)
             return failedExitCode;
     }
-    return page.importFiles(context.settings) ? 0 : failedExitCode;
+    return importHoldingStore(page, context.settings) ? 0 : failedExitCode;
 }
 
 } // namespace zolen

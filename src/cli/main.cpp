@@ -34,6 +34,10 @@ const CommandEntry commands[] = {
      runSearchCommand},
     {"demo-data", "--from YYYY-MM-DD --to YYYY-MM-DD [--lang FR|NL|DE]",
      "write the sample files of a demonstration installation below the program folder", runDemoDataCommand},
+    {"watch", "[--once] [--output-folder DIR]",
+     "wait for cards and import each that is plugged in; with --output-folder save the newest month "
+     "there as YYYY-MM.xls; --once ends after the first card, SIGINT or SIGTERM end it",
+     runWatchCommand},
 };
 
 constexpr int modelCount = 7;
@@ -113,7 +117,7 @@ void startUp(CommandContext &context)
     }
     for (const auto &[key, value] : context.overrides)
         setProgramIniOverride(key, value);
-    translator.loadStoredLanguage(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"));
+    translator.loadStoredLanguage(translationFile());
     context.settings.options = loadOptions();
     context.settings.model = context.model != 0 ? context.model : loadCurrentModel();
     setLogSink([](const QString &line) { cliOut() << line << Qt::endl; });
@@ -134,6 +138,8 @@ using namespace zolen;
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // The same data folder as the window program's, when installed.
+    QCoreApplication::setApplicationName(QStringLiteral("Zolen"));
     QTextStream err(stderr);
     try {
         CommandContext context;

@@ -43,11 +43,11 @@ public:
         window.exec();
         return window.choice();
     }
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &proposedFile, const QString &filter,
                          const QString &suffix) override
     {
         // Qt's own dialog: its overwrite question sees the name with the suffix added.
-        QFileDialog dialog(parent, caption, folder, filter);
+        QFileDialog dialog(parent, caption, proposedFile, filter);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -95,7 +95,6 @@ ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), 
     auto *pageLayout = new QHBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(panel);
-    pageLayout->addStretch();
 
     connect(continueAction, &QAction::triggered, this,
             [this] { postPageMessage(this->mainWindow, PageMessage::ShowWorkbookPage); });
@@ -140,7 +139,7 @@ void ImportPage::start()
     driveEventsOn = false;
     rereadAll->setChecked(windowSettings().options.readAllFolders);
     if (auto *window = qobject_cast<QWidget *>(mainWindow); window && window->minimumWidth() > 20)
-        panel->setFixedWidth(window->minimumWidth() - 20);
+        panel->setMinimumWidth(window->minimumWidth() - 20); // and the log grows with the window
     else
         panel->setMinimumWidth(700);
     log->clear();

@@ -171,17 +171,17 @@ JournalPage::JournalPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
     columnLayout->addWidget(searchBox);
     columnLayout->addWidget(lists, 1);
 
-    // List, text, then the rest of the page: the second handle sizes the text.
+    // The list, then the text, which grows with the window.
     splitter = new QSplitter(this);
     splitter->setObjectName("cxSplitter2");
     splitter->addWidget(column);
     splitter->addWidget(text);
-    splitter->addWidget(new QWidget(splitter));
     splitter->setChildrenCollapsible(false); // a pane dragged to nothing could never be found again
     column->setMinimumWidth(narrowest);
     text->setMinimumWidth(narrowest);
-    splitter->setStretchFactor(2, 1);
-    splitter->setSizes({listWidth, textWidth, 1});
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({listWidth, textWidth});
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -199,17 +199,25 @@ JournalPage::JournalPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
 void JournalPage::start()
 {
     text->clear();
-    const QList<int> sizes = splitter->sizes();
     const int list = qBound(narrowest, readSettingInt(QStringLiteral("jnx1"), listWidth), widest);
     const int shown = qBound(narrowest, readSettingInt(QStringLiteral("jnx2"), textWidth), widest);
-    splitter->setSizes({list, shown, qMax(sizes.value(2), 1)});
+    splitter->setSizes({list, shown});
 }
 
 void JournalPage::saveSettings()
 {
+    // A page never shown was never laid out: its widths are no one's choice, and the stored ones stay.
+    if (!laidOut)
+        return;
     const QList<int> sizes = splitter->sizes();
     writeSettingInt(QStringLiteral("jnx1"), sizes.value(0));
     writeSettingInt(QStringLiteral("jnx2"), sizes.value(1));
+}
+
+void JournalPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    laidOut = true;
 }
 
 bool JournalPage::event(QEvent *event)

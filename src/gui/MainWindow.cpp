@@ -10,6 +10,7 @@
 #include "OptionsPage.h"
 #include "PageMessages.h"
 #include "RunGuard.h"
+#include "ScreenAreas.h"
 #include "WindowFonts.h"
 #include "WindowSettings.h"
 #include "WorkbookPage.h"
@@ -26,11 +27,10 @@
 #include "settings/IniFile.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,6 +43,7 @@ namespace {
 
 const QString placementOwner = QStringLiteral("FzolMain");
 const QString saveFolderKey = QStringLiteral("saveDir");
+constexpr int savedMessageMilliseconds = 15000;
 
 // The first-start chooser lists the models in this order; it shows the last on top.
 constexpr int modelChoiceOrder[] = {4, 3, 2, 1, 5, 7, 6};
@@ -124,9 +125,9 @@ void MainWindow::loadTranslations()
 {
     translator.chooser = chooseByButtons;
     translator.offerGerman = false;
+    translator.userFileName = userTranslationFile();
     try {
-        translator.loadTranslationFile(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"), true,
-                                      QStringLiteral("Zolen"));
+        translator.loadTranslationFile(translationFile(), true, QStringLiteral("Zolen"));
     } catch (...) {
         // The program runs untranslated.
     }
@@ -172,37 +173,65 @@ void MainWindow::restorePlacement()
 {
     WindowPlacement placement;
     try {
-        if (!loadWindowPlacement(propertiesStoreFile(QString()), placementOwner, placement))
-            return;
-    } catch (...) {
-        return;
-    }
-    const QRect wanted(placement.left, placement.top, qMax(placement.width, minimumWidth),
-                       qMax(placement.height, minimumHeight));
-    QRect placed = wanted;
-    // A window stored on a screen that is gone comes back on the primary one.
-    if (QScreen *screen = QGuiApplication::screenAt(wanted.center()); !screen) {
-        if (QScreen *primary = QGuiApplication::primaryScreen()) {
-            const QRect available = primary->availableGeometry();
-            placed.moveTopLeft(available.topLeft());
-            placed.setSize(wanted.size().boundedTo(available.size()).expandedTo(minimumSize()));
+        if (loadWindowPlacement(propertiesStoreFile(QString()), placementOwner, placement)) {
+            move(placement.left, placement.top);
+            resize(qMax(placement.width, minimumWidth), qMax(placement.height, minimumHeight));
         }
+    } catch (...) {
+        // The window keeps its design placement.
     }
-    move(placed.topLeft());
-    resize(placed.size());
+    keepOnScreen();
+}
+
+// The whole frame on one screen's available area, shrunk to it when needed: on a
+// screen smaller than the usual minimum, the minimum gives way.
+void MainWindow::keepOnScreen()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect fitted = fitIntoScreenArea(frame, availableScreenAreas());
+    if (fitted == frame)
+        return;
+    const QSize client = fitted.size() - (frame.size() - size());
+    setMinimumSize(QSize(minimumWidth, minimumHeight).boundedTo(client));
+    resize(client);
+    // A window placed by nobody is placed by the window manager, on a screen.
+    if (testAttribute(Qt::WA_Moved))
+        move(fitted.topLeft());
+}
+
+// The frame is known only once the window is shown, under a window manager only once it
+// has framed the window: fit the whole frame as soon as it is known, once.
+void MainWindow::fitFrameOnceKnown()
+{
+    if (frameFitted || !isVisible() || frameGeometry() == geometry())
+        return;
+    frameFitted = true;
+    keepOnScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrameOnceKnown();
 }
 
 void MainWindow::storePlacement()
 {
-    // The normal geometry, so that a maximised window comes back at its normal size.
-    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
+    // The normal placement, so that a maximised window comes back at its normal place and size;
+    // as for a normal window, the left and top of its frame.
+    const bool normal = !isMaximized() && !isFullScreen();
+    const QRect client = normal ? geometry() : normalGeometry();
+    const QPoint corner = client.topLeft() - (geometry().topLeft() - pos());
     saveWindowPlacement(propertiesStoreFile(QString()), placementOwner,
-                        {normal.left(), normal.top(), normal.width(), normal.height()});
+                        {corner.x(), corner.y(), client.width(), client.height()});
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    fitFrameOnceKnown();
     // Once, from the first show: it runs before the loop handles 1045 and 1046.
     if (firstActivate)
         firstActivation();
@@ -347,7 +376,10 @@ void MainWindow::saveWorkbook()
         return;
     }
     const QString folder = readSettingText(saveFolderKey, programFolder());
-    const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")), folder,
+    const QString month = frExcel->chosenMonthName();
+    const QString proposed = month.isEmpty() ? QStringLiteral("Zolen.xls") : QStringLiteral("Zolen %1.xls").arg(month);
+    const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")),
+                                                     QDir(folder).filePath(proposed),
                                                      translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" (*.xls)"),
                                                      QStringLiteral("xls"));
     if (file.isEmpty())
@@ -357,6 +389,8 @@ void MainWindow::saveWorkbook()
     if (fitsWindows1252(chosenFolder))
         Application::reportingErrors([&] { writeSettingText(saveFolderKey, chosenFolder); });
     zolen::saveWorkbook(book, file);
+    statusBar()->showMessage(fillFormat(translate(QStringLiteral("Fichier enregistré: %s")), {QFileInfo(file).fileName()}),
+                             savedMessageMilliseconds);
 }
 
 void MainWindow::refreshAbout()

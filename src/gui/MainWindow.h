@@ -47,6 +47,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -55,6 +56,8 @@ private:
     QWidget *addTab(const QString &caption, IconName icon);
     void placePage(QWidget *page, Tab tab);
     void restorePlacement();
+    void keepOnScreen();
+    void fitFrameOnceKnown();
     void storePlacement();
     void firstActivation();
     void tabChosen(int index);
@@ -83,6 +86,7 @@ private:
     bool firstActivate = true;
     bool closeAfterRun = false;
     bool saveAfterRun = false;  // a save waits for the book to be rebuilt
+    bool frameFitted = false;
 };
 
 } // namespace zolen

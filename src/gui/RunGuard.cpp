@@ -6,9 +6,15 @@
 
 #include <QThread>
 
+#include <array>
+#include <atomic>
+#include <memory>
+
 namespace zolen {
 
 // The worker's progress: each call goes to the window's thread, in order with the log lines.
+// Positions are merged while one waits for the window: a progress bar repaints at once when
+// its drawing changes, and a card of thousands of files would keep the window drawing.
 class QueuedProgress : public ProgressSink {
 public:
     QueuedProgress(RunGuard &guard, quint64 number) : guard(guard), number(number) {}
@@ -18,7 +24,15 @@ public:
     }
     void setProgressPosition(ProgressBar bar, int position) override
     {
-        post([=](ProgressSink &shown) { shown.setProgressPosition(bar, position); });
+        // Shared with the handed call, which may run after this sink has gone.
+        const std::shared_ptr<PendingPosition> pending = pendingPositions.at(size_t(bar));
+        pending->position = position;
+        if (pending->handed.exchange(true))
+            return;
+        post([=](ProgressSink &shown) {
+            pending->handed = false;
+            shown.setProgressPosition(bar, pending->position);
+        });
     }
     void endProgress(ProgressBar bar) override
     {
@@ -34,8 +48,15 @@ private:
         });
     }
 
+    struct PendingPosition {
+        std::atomic<int> position = 0;
+        std::atomic<bool> handed = false;
+    };
+
     RunGuard &guard;
     const quint64 number;
+    const std::array<std::shared_ptr<PendingPosition>, 2> pendingPositions{
+        std::make_shared<PendingPosition>(), std::make_shared<PendingPosition>()};
 };
 
 RunGuard &RunGuard::instance()

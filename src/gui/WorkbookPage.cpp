@@ -221,12 +221,24 @@ QString WorkbookPage::monthFolderOf(const QDate &month) const
     return index < 0 ? QString() : months.monthAt(index).monthPath;
 }
 
-QString WorkbookPage::chosenMonthFolder() const
+std::optional<StoreMonth> WorkbookPage::chosenMonth() const
 {
     const QString caption = monthList->currentText();
     if (caption.isEmpty() || months.count() == 0)
-        return {};
-    return months.monthAt(months.indexOfCaption(caption)).monthPath;
+        return std::nullopt;
+    return months.monthAt(months.indexOfCaption(caption));
+}
+
+QString WorkbookPage::chosenMonthFolder() const
+{
+    const std::optional<StoreMonth> month = chosenMonth();
+    return month ? month->monthPath : QString();
+}
+
+QString WorkbookPage::chosenMonthName() const
+{
+    const std::optional<StoreMonth> month = chosenMonth();
+    return month ? QStringLiteral("%1-%2").arg(month->year).arg(month->month, 2, 10, QLatin1Char('0')) : QString();
 }
 
 void WorkbookPage::startProgress(ProgressBar, const QString &, int maximum)

@@ -33,6 +33,8 @@ public:
     bool isBusy() const;
     // The book shown, which the save action writes.
     const Workbook &workbook() const { return book; }
+    // The month chosen in the list, as "2026-12"; empty when there is none.
+    QString chosenMonthName() const;
     // A month was built with settings that differ, in what a build reads, from the
     // window's now: the book no longer shows what the options say.
     bool isOutOfDate() const;
@@ -45,6 +47,7 @@ private:
     void buildWorkbook(int what);
     void buildDone();
     void rereadMonths();
+    std::optional<StoreMonth> chosenMonth() const;
     QString chosenMonthFolder() const;
     // The store's folder of a month; empty when the store has none.
     QString monthFolderOf(const QDate &month) const;

@@ -12,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     zolen::Application application(argc, argv);
+    application.closeWindowsOnTermination();
     zolen::installWindowHooks();
     // The flags live beside the program, whose folder the application knows.
     zolen::Application::reportingErrors([] { zolen::windowSettings().options = zolen::loadOptions(); });

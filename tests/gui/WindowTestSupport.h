@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
@@ -64,6 +65,7 @@ public:
     std::deque<QString> saveFiles;   // an empty name cancels
     QList<Asked> asked;
     QStringList saveFolders;         // the folder each save dialog opened in
+    QStringList proposedNames;       // and the file name it proposed
 
     bool message(zolen::MessageKind kind, const QString &text, const QString &caption) override
     {
@@ -89,11 +91,12 @@ public:
         asked.append({"choose", caption, entries.join(u'|')});
         return take(choices, 0);
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &folder, const QString &filter,
+    QString saveFileName(QWidget *, const QString &caption, const QString &proposedFile, const QString &filter,
                          const QString &) override
     {
         asked.append({"save", caption, filter});
-        saveFolders.append(folder);
+        saveFolders.append(QFileInfo(proposedFile).path());
+        proposedNames.append(QFileInfo(proposedFile).fileName());
         return take(saveFiles, QString());
     }
     QStringList kinds() const

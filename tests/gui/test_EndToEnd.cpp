@@ -90,8 +90,10 @@ TEST_F(EndToEndTest, CardFoundImportedBuiltAndItsJournalsListed)
     // Detection, import, then the "Excel" tab with the newest month: nothing touched.
     ASSERT_TRUE(waitUntil([&] { return sheets->count() > 0 && !window.workbookPage()->isBusy(); }));
     EXPECT_EQ(window.tabs()->currentIndex(), MainWindow::WorkbookTab);
-    // The import page's panel is as wide as the main window's minimum less 20.
-    EXPECT_EQ(window.importPage()->findChild<QGroupBox *>("cxGroupBox1")->width(), MainWindow::minimumWidth - 20);
+    // The import page's panel is at least as wide as the main window's minimum less 20, and fills the page.
+    const QGroupBox *panel = window.importPage()->findChild<QGroupBox *>("cxGroupBox1");
+    EXPECT_GE(panel->width(), MainWindow::minimumWidth - 20);
+    EXPECT_EQ(panel->width(), window.importPage()->width());
 
     // The store holds the card's files, months in their folders.
     EXPECT_EQ(filesBelow(home.path("DataXZ")),

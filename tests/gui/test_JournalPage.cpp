@@ -236,11 +236,12 @@ TEST_F(JournalPageTest, UnreadableJournalLeavesTheText)
     EXPECT_EQ(text()->toPlainText(), QString::fromUtf8("TOTAL € 3\nFIN"));
 }
 
+// The list keeps its stored width within bounds; the text takes the rest of the page, so it grows with the window.
 TEST_F(JournalPageTest, WidthsKeptAndRestoredWithinBounds)
 {
     const struct {
-        int stored1, stored2, list, shown;
-    } cases[] = {{200, 300, 200, 300}, {0, -5, 60, 60}, {100000, 90, 4000, 90}};
+        int stored1, stored2, list;
+    } cases[] = {{200, 300, 200}, {0, -5, 60}, {100000, 90, 4000}};
     for (const auto &c : cases) {
         writeSettingInt("jnx1", c.stored1);
         writeSettingInt("jnx2", c.stored2);
@@ -248,13 +249,17 @@ TEST_F(JournalPageTest, WidthsKeptAndRestoredWithinBounds)
         restored.resize(6000, 400); // started at the first activation: shown, laid out
         restored.show();
         restored.start();
-        const QList<int> sizes = restored.findChild<QSplitter *>()->sizes();
+        auto *splitter = restored.findChild<QSplitter *>();
+        const QList<int> sizes = splitter->sizes();
         EXPECT_EQ(sizes.value(0), c.list) << c.stored1;
-        EXPECT_EQ(sizes.value(1), c.shown) << c.stored2;
-        EXPECT_FALSE(restored.findChild<QSplitter *>()->childrenCollapsible());
+        EXPECT_EQ(sizes.value(1), 6000 - c.list - splitter->handleWidth()) << c.stored2;
+        EXPECT_FALSE(splitter->childrenCollapsible());
+        restored.resize(7000, 400);
+        EXPECT_EQ(splitter->sizes().value(0), c.list) << c.stored1;
+        EXPECT_EQ(splitter->sizes().value(1), 7000 - c.list - splitter->handleWidth()) << c.stored2;
         restored.saveSettings();
         EXPECT_EQ(readSettingInt("jnx1", 0), c.list);
-        EXPECT_EQ(readSettingInt("jnx2", 0), c.shown);
+        EXPECT_EQ(readSettingInt("jnx2", 0), 7000 - c.list - splitter->handleWidth());
     }
 }
 

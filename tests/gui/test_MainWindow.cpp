@@ -8,7 +8,9 @@
 #include "gui/OptionsPage.h"
 #include "gui/PageMessages.h"
 #include "gui/ImportPage.h"
+#include "gui/JournalPage.h"
 #include "gui/RunGuard.h"
+#include "gui/ScreenAreas.h"
 #include "gui/WorkbookPage.h"
 
 #include "import/DemoMode.h"
@@ -27,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QThread>
@@ -92,6 +95,12 @@ bool waitUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return done();
 }
+
+// Screens of the given areas for one test, the real ones afterwards.
+struct ScopedScreenAreas {
+    explicit ScopedScreenAreas(const QList<QRect> &areas) { zolen::setScreenAreas(areas); }
+    ~ScopedScreenAreas() { zolen::setScreenAreas({}); }
+};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -237,8 +246,13 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     const QString first = home.path("saved/mars.xls");
     dialogs.saveFiles = {first, QString()};
     save();
+    // The saved file's name confirmed in the status bar; a cancelled dialog leaves it.
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromUtf8("Fichier enregistré: mars.xls"));
     save();
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromUtf8("Fichier enregistré: mars.xls"));
     EXPECT_EQ(dialogs.saveFolders, (QStringList{home.path(), home.path("saved")}));
+    // The month's name proposed, in the form the user sees in the month list.
+    EXPECT_EQ(dialogs.proposedNames, (QStringList{"Zolen 2013-09.xls", "Zolen 2013-09.xls"}));
     EXPECT_EQ(dialogs.asked[1].caption, "Sauver le fichier Excel");
     EXPECT_EQ(dialogs.asked[1].text, "Fichiers Excel (*.xls)");
     ASSERT_TRUE(QFile::exists(first));
@@ -308,6 +322,7 @@ TEST_F(MainWindowTest, PlacementComesBackAtTheNextStart)
 {
     home.storeLanguage(frenchLanguage);
     writeSettingInt("CURCAI", 4);
+    const ScopedScreenAreas screens({QRect(0, 0, 1920, 1080)});
     saveWindowPlacement(propertiesStoreFile(QString()), "FzolMain", {30, 40, 900, 700});
     {
         zolen::MainWindow window;
@@ -322,11 +337,115 @@ TEST_F(MainWindowTest, PlacementComesBackAtTheNextStart)
     EXPECT_EQ(placement.width, 800);
     EXPECT_EQ(placement.height, 600);
 
+    // A window closed maximised comes back where and as large as it was before.
+    {
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        const QRect normal = window.frameGeometry();
+        window.showMaximized();
+        settle();
+        ASSERT_TRUE(window.isMaximized());
+        ASSERT_NE(window.frameGeometry(), normal);
+        window.close();
+        zolen::MainWindow again;
+        again.show();
+        settle();
+        EXPECT_EQ(again.frameGeometry(), normal);
+    }
+
     // Smaller than the minimum, or on no screen: made to fit.
     saveWindowPlacement(propertiesStoreFile(QString()), "FzolMain", {-30000, -30000, 100, 100});
     zolen::MainWindow moved;
     EXPECT_EQ(moved.size(), QSize(740, 560));
-    EXPECT_GT(moved.pos().x(), -1000);
+    EXPECT_EQ(moved.pos(), QPoint(0, 0));
+}
+
+// Whatever was stored, the whole frame comes back on a screen: moved onto the
+// one that holds most of it, shrunk to its free area when larger, even below
+// the usual minimum on a small screen.
+TEST_F(MainWindowTest, WholeFrameReopensOnAScreen)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    const QRect small(0, 0, 740, 560);
+    const QRect right(1920, 0, 1280, 800);
+    const ScopedScreenAreas screens({QRect(0, 0, 1920, 1050), right, small});
+    const struct {
+        QList<QRect> screens;
+        QRect stored;
+        QRect area; // where the frame must lie
+        QSize size; // the window's size afterwards, when it must be exactly that
+    } cases[] = {
+        {{small}, {269, 103, 740, 560}, small, {}},
+        {{small}, {0, 0, 1280, 800}, small, {}},
+        {{QRect(0, 0, 1920, 1050), right}, {2900, 500, 900, 600}, right, {900, 600}},
+        {{QRect(0, 0, 1920, 1050), right}, {1800, 100, 1200, 700}, right, {1200, 700}},
+    };
+    for (const auto &c : cases) {
+        zolen::setScreenAreas(c.screens);
+        saveWindowPlacement(propertiesStoreFile(QString()), "FzolMain",
+                            {c.stored.x(), c.stored.y(), c.stored.width(), c.stored.height()});
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        EXPECT_TRUE(c.area.contains(window.frameGeometry())) << c.stored.x() << "," << c.stored.y();
+        if (c.size.isValid()) {
+            EXPECT_EQ(window.size(), c.size) << c.stored.x();
+        }
+        // The status bar, at the bottom, is on screen.
+        const QRect status(window.statusBar()->mapToGlobal(QPoint(0, 0)), window.statusBar()->size());
+        EXPECT_TRUE(c.area.contains(status)) << c.stored.x() << "," << c.stored.y();
+        window.close();
+    }
+}
+
+// A session that never shows the journals page keeps the widths it read; shown
+// at the next start, the page has them.
+TEST_F(MainWindowTest, JournalWidthsSurviveASessionThatNeverShowedThem)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    writeSettingInt("jnx1", 210);
+    writeSettingInt("jnx2", 480);
+    {
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        window.close();
+    }
+    EXPECT_EQ(readSettingInt("jnx1", 0), 210);
+    EXPECT_EQ(readSettingInt("jnx2", 0), 480);
+    zolen::MainWindow again;
+    again.show();
+    settle();
+    again.tabs()->setCurrentIndex(zolen::MainWindow::JournalsTab);
+    settle();
+    const auto *splitter = again.journalPage()->findChild<QSplitter *>();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->sizes().value(0), 210);
+    const auto *text = again.journalPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    EXPECT_GE(text->width(), 40 * text->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+}
+
+// In a large window the import log and the journal text take the room there is.
+TEST_F(MainWindowTest, LogAndJournalGrowWithTheWindow)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    const ScopedScreenAreas screens({QRect(0, 0, 1920, 1080)});
+    zolen::MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    settle();
+    const auto *log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    EXPECT_GT(log->width(), 1280 * 9 / 10);
+    window.tabs()->setCurrentIndex(zolen::MainWindow::JournalsTab);
+    settle();
+    const auto *text = window.journalPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    const int rightEdge = text->mapTo(window.journalPage(), QPoint(text->width(), 0)).x();
+    EXPECT_GE(rightEdge, window.journalPage()->width() - 10);
+    EXPECT_GT(text->width(), 1280 / 2);
 }
 
 TEST_F(MainWindowTest, WorkbookAndImportPageMessages)

@@ -77,8 +77,19 @@ TEST_F(RunGuardTest, LinesProgressAndTheEndArriveInOrderOnTheWindowsThread)
     EXPECT_FALSE(RunGuard::instance().start(&arrivals, [] {}, [] {})); // one at a time
     pageTestSupport::runPostedEvents();
     EXPECT_NE(worker, window);
-    EXPECT_EQ(arrivals.seen, (QStringList{"busy", "start mars 2", "fichier 1", "at 1", "fichier 2", "at 2", "end",
-                                          " - Erreur:carte retirée", "done", "free"}));
+    // Positions that wait for the window are merged into the newest: they rise to 2
+    // between the start and the end.
+    QStringList positions;
+    QStringList others;
+    for (const QString &seen : arrivals.seen)
+        (seen.startsWith("at ") ? positions : others) << seen;
+    EXPECT_EQ(others, (QStringList{"busy", "start mars 2", "fichier 1", "fichier 2", "end",
+                                   " - Erreur:carte retirée", "done", "free"}));
+    ASSERT_FALSE(positions.isEmpty());
+    EXPECT_EQ(positions.last(), "at 2");
+    EXPECT_TRUE(positions.size() == 1 || positions == QStringList({"at 1", "at 2"})) << positions.join(',').toStdString();
+    EXPECT_GT(arrivals.seen.indexOf(positions.first()), arrivals.seen.indexOf("fichier 1"));
+    EXPECT_LT(arrivals.seen.indexOf(positions.last()), arrivals.seen.indexOf("end"));
     EXPECT_FALSE(RunGuard::instance().isBusy());
 }
 

@@ -2,11 +2,11 @@
 
 #include "CellStream.h"
 
+#include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,14 +19,6 @@ QString chosenReaderProgram;
 
 // A register's workbook is read in well under a second; a reader that runs this long hangs.
 constexpr int readerTimeLimitMilliseconds = 120 * 1000;
-
-// Without an application object (the tests), the folder of the running executable.
-QString runningProgramFolder()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
 
 Error unreadable(const QString &path, int error)
 {
@@ -48,9 +40,9 @@ QString workbookReaderProgram()
     if (!chosenReaderProgram.isEmpty())
         return chosenReaderProgram;
 #ifdef Q_OS_WIN
-    return runningProgramFolder() + QStringLiteral("/zolen-xlsread.exe");
+    return programLayout().helperFolder + QStringLiteral("/zolen-xlsread.exe");
 #else
-    return runningProgramFolder() + QStringLiteral("/zolen-xlsread");
+    return programLayout().helperFolder + QStringLiteral("/zolen-xlsread");
 #endif
 }
 
