@@ -157,8 +157,8 @@ void WorkbookPage::buildWorkbook(int what)
     const RunSettings settings = windowSettings();
     builtBook = std::make_unique<Workbook>();
     builtFigures.reset();
-    const StoreMonth shown = months.monthAt(months.indexOfCaption(monthList->currentText()));
-    const QDate month(shown.year, shown.month, 1);
+    const std::optional<StoreMonth> shown = chosenMonth();
+    const QDate month(shown->year, shown->month, 1);
     const QString previous = monthFolderOf(month.addMonths(-1));
     const QString yearBefore = monthFolderOf(month.addYears(-1));
     pushHourglass();
