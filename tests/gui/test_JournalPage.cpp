@@ -217,15 +217,23 @@ TEST_F(JournalPageTest, ANewSearchCancelsTheRunningOne)
 
 TEST_F(JournalPageTest, ALineFoundLeadsToItsOwnFileAmongNamesOfAnotherCase)
 {
-    put("EJ150311.TXT", "grand\r\n");
+    put("EJ150311.TXT", "grande pizza\r\n");
     put("ej150311.txt", "petite pizza\r\n");
     scan();
     searchFor("pizza");
     waitForTheSearch();
-    ASSERT_EQ(foundTexts(), QStringList({"15-03-11 1: petite pizza"}));
+    ASSERT_EQ(found()->model()->rowCount(), 2);
+    // Each line found, whichever of the two names the list holds first.
     found()->setFocus();
-    press(found(), Qt::Key_Down);
-    EXPECT_EQ(text()->toPlainText(), "petite pizza");
+    QStringList shown;
+    for (int i = 0; i < 2; ++i) {
+        press(found(), Qt::Key_Down);
+        ASSERT_EQ(found()->currentIndex().row(), i);
+        EXPECT_TRUE(foundTexts().at(i).endsWith(text()->toPlainText())) << foundTexts().at(i).toStdString();
+        shown << text()->toPlainText();
+    }
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"grande pizza", "petite pizza"}));
 }
 
 TEST_F(JournalPageTest, UnreadableJournalLeavesTheText)
