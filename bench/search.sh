@@ -29,7 +29,7 @@ measure() {
     printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | sort -g | sed -n 2p)" "$(echo "$peak / 1024" | bc -l)"
 }
 
-# A rare text (a cancelled line, about 1 line in 200) and a frequent one (1 line in 4).
+# A rare text (a cancelled line, about 1 line in 175) and a frequent one (1 line in 25).
 for text in annulation "pizza hawai"; do
     read -r t_grep _ < <(measure env LC_ALL=C grep -F -i -r -c "$text" "$store")
     read -r t_search mb < <(measure "$cli" --home "$work/home" --model 4 search "$text")

@@ -6,6 +6,13 @@
 #include "text/Windows1252.h"
 
 #include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace zolen {
 
@@ -77,10 +84,15 @@ JournalMatcher::JournalMatcher(const QString &text)
     for (size_t f = 0; f < filter.size(); ++f) {
         FilterByte &byte = filter[f];
         byte.offset = offsets[f];
-        byte.one = byte.other = uchar(needle.at(byte.offset));
+        const unsigned char folded = uchar(needle.at(byte.offset));
+        unsigned char other = folded;
         for (int b = 0; b < 256; ++b)
-            if (foldOf[size_t(b)] == byte.one && b != byte.one)
-                byte.other = uchar(b);
+            if (foldOf[size_t(b)] == folded && b != folded)
+                other = uchar(b);
+        // The bits in which the two bytes differ are left out of the comparison: one
+        // test finds both (and a few bytes more, which the full comparison sorts out).
+        byte.mask = uchar(~(folded ^ other));
+        byte.value = folded & byte.mask;
     }
 }
 
@@ -108,14 +120,12 @@ qsizetype JournalMatcher::indexIn(QByteArrayView bytes, qsizetype from) const
         const unsigned char *p2 = p0 + third.offset;
         unsigned char candidates = 0;
         for (qsizetype k = 0; k < block; ++k)
-            candidates |= ((p0[k] == first.one) | (p0[k] == first.other))
-                & ((p1[k] == second.one) | (p1[k] == second.other))
-                & ((p2[k] == third.one) | (p2[k] == third.other));
+            candidates |= ((p0[k] & first.mask) == first.value) & ((p1[k] & second.mask) == second.value)
+                & ((p2[k] & third.mask) == third.value);
         if (!candidates)
             continue;
         for (qsizetype k = 0; k < block && at + k < starts; ++k)
-            if ((p0[k] == first.one || p0[k] == first.other) && (p2[k] == third.one || p2[k] == third.other)
-                && matchesAt(p0 + k))
+            if ((p0[k] & first.mask) == first.value && (p2[k] & third.mask) == third.value && matchesAt(p0 + k))
                 return at + k;
     }
     for (; at < starts; ++at)
@@ -161,31 +171,121 @@ QList<qsizetype> JournalMatcher::positionsIn(const QString &text) const
     return positions;
 }
 
+namespace {
+
+// The journals of a search read and searched on a few threads, and handed out one
+// by one in the list's order, so that the lines found come out newest day first
+// whatever the timing. Few journals are held ahead, so memory stays bounded.
+class ParallelJournalSearch {
+public:
+    ParallelJournalSearch(const JournalList &journals, QList<int> indexes, const JournalMatcher &matcher)
+        : journals(journals), indexes(std::move(indexes)), matcher(matcher)
+    {
+        // Each thread holds up to one cut journal: four keep that under 64 MB.
+        const int threadCount = std::clamp(QThread::idealThreadCount(), 1, std::clamp(int(this->indexes.size()), 1, 4));
+        places.resize(size_t(threadCount) * 2);
+        for (int t = 0; t < threadCount; ++t)
+            threads.emplace_back([this] { searchJournals(); });
+    }
+    // Stops the threads and waits for them, also when the caller stops half way.
+    ~ParallelJournalSearch()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stopping = true;
+        }
+        placeFree.notify_all();
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    ParallelJournalSearch(const ParallelJournalSearch &) = delete;
+    ParallelJournalSearch &operator=(const ParallelJournalSearch &) = delete;
+
+    // The lines found in the next journal in order, waiting until it is searched.
+    QList<JournalMatch> next()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        Place &place = places[size_t(handed) % places.size()];
+        searched.wait(guard, [&] { return place.index == handed && place.ready; });
+        ++handed;
+        QList<JournalMatch> matches = std::move(place.matches);
+        place.index = -1;
+        guard.unlock();
+        placeFree.notify_all();
+        return matches;
+    }
+
+private:
+    struct Place {
+        QList<JournalMatch> matches;
+        int index = -1;
+        bool ready = false;
+    };
+
+    void searchJournals()
+    {
+        QByteArray bytes; // keeps its room from one journal to the next
+        for (;;) {
+            std::unique_lock<std::mutex> guard(lock);
+            placeFree.wait(guard, [&] {
+                return stopping || claimed >= indexes.size() || claimed < handed + qsizetype(places.size());
+            });
+            if (stopping || claimed >= indexes.size())
+                return;
+            const int index = int(claimed++);
+            Place &place = places[size_t(index) % places.size()];
+            place.index = index;
+            place.ready = false;
+            guard.unlock();
+            QList<JournalMatch> matches;
+            const int journal = indexes.at(index);
+            // As the page: a journal that cannot be read shows nothing.
+            if (readJournalBytes(journals.entry(journal).path, bytes) != JournalRead::Failed)
+                matcher.findLines(bytes, [&](int lineNumber, const QString &line) {
+                    matches.append({journal, lineNumber, line});
+                });
+            guard.lock();
+            place.matches = std::move(matches);
+            place.ready = true;
+            guard.unlock();
+            searched.notify_all();
+        }
+    }
+
+    const JournalList &journals;
+    const QList<int> indexes; // the journals searched, in the list's order
+    const JournalMatcher &matcher;
+    std::vector<Place> places;
+    std::mutex lock;
+    std::condition_variable searched;  // a place became ready
+    std::condition_variable placeFree; // the caller took a journal's lines, or stop
+    qsizetype claimed = 0; // journals taken by the threads
+    qsizetype handed = 0;  // journals handed to the caller
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+} // namespace
+
 bool searchJournals(const JournalList &journals, const JournalQuery &query,
                     const std::function<void(const JournalMatch &)> &found,
                     const std::function<bool()> &cancelled)
 {
-    JournalMatcher matcher(query.text);
+    const JournalMatcher matcher(query.text);
     if (!matcher.canMatch())
         return true;
     const double from = query.from.isValid() ? dateToDayNumber(query.from) : -1e300;
     const double to = query.to.isValid() ? dateToDayNumber(query.to) : 1e300;
-    QByteArray bytes;
-    JournalMatch match;
-    for (int i = 0; i < journals.count(); ++i) {
+    QList<int> indexes;
+    for (int i = 0; i < journals.count(); ++i)
+        if (journals.entry(i).date >= from && journals.entry(i).date <= to)
+            indexes.append(i);
+    ParallelJournalSearch search(journals, indexes, matcher);
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
         if (cancelled && cancelled())
             return false;
-        const JournalEntry &journal = journals.entry(i);
-        if (journal.date < from || journal.date > to)
-            continue;
-        if (readJournalBytes(journal.path, bytes) == JournalRead::Failed)
-            continue; // as the page: a journal that cannot be read shows nothing
-        match.journal = i;
-        matcher.findLines(bytes, [&](int lineNumber, const QString &line) {
-            match.lineNumber = lineNumber;
-            match.line = line;
+        for (const JournalMatch &match : search.next())
             found(match);
-        });
     }
     return true;
 }

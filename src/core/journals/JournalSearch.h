@@ -37,12 +37,12 @@ private:
     // Whether the text stands at data (as many bytes as it has are there).
     bool matchesAt(const unsigned char *data) const;
 
-    // A byte of the text, by its place in it, as the two bytes that fold to it
-    // (the same twice when only one does).
+    // A byte of the text, by its place in it: a byte b may stand there when
+    // (b & mask) == value, which holds for every byte that folds to it.
     struct FilterByte {
         qsizetype offset = 0;
-        unsigned char one = 0;
-        unsigned char other = 0;
+        unsigned char mask = 0;
+        unsigned char value = 0;
     };
 
     std::array<unsigned char, 256> foldOf{};  // each byte as it is compared
@@ -64,9 +64,10 @@ struct JournalMatch {
     QString line;
 };
 
-// Searches the journals of the list (newest first, as listed) whose day lies in the
-// query's range. found gets each matching line at once; cancelled is asked before
-// each journal. False when the search was cancelled.
+// Searches the journals of the list whose day lies in the query's range, a few at a
+// time on other threads. found gets each matching line on the caller's thread, in
+// the list's order (newest first); cancelled is asked before each journal. False
+// when the search was cancelled.
 bool searchJournals(const JournalList &journals, const JournalQuery &query,
                     const std::function<void(const JournalMatch &)> &found,
                     const std::function<bool()> &cancelled = {});
