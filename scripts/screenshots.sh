@@ -122,22 +122,16 @@ for language in fr:2060:fr_BE nl:2067:nl_BE de:1031:de_DE; do
         xdotool windowsize "$window" "${size%x*}" "${size#*x}"
         shoot_tabs "run-$code-$size" 1-import 2-workbook 3-journals
     done
-    # The chart: the workbook tab, a click into its sheet, the sheet tabs backwards
-    # to the last one.
-    xdotool mousemove --window "$window" 40 20 click 1
-    sleep 0.5
-    xdotool key ctrl+Tab
-    sleep 0.5
-    xdotool mousemove --window "$window" 640 400 click 1
-    sleep 0.3
-    xdotool key ctrl+shift+Tab
+    # The chart: the workbook tab, then the sheet tabs turned with the wheel to the
+    # last one (tabs turn under the wheel whatever holds the focus).
+    xdotool mousemove --window "$window" 40 20 click 1 click 5
+    sleep 1
+    xdotool mousemove --window "$window" 40 751 click --repeat 6 --delay 200 5
     sleep 1
     shoot "run-$code-1280x800-4-chart"
     # A search of every journal, typed into its field, and the first line found chosen.
-    xdotool mousemove --window "$window" 40 20 click 1
-    sleep 0.5
-    xdotool key ctrl+Tab ctrl+Tab
-    sleep 0.5
+    xdotool mousemove --window "$window" 40 20 click 1 click --repeat 2 --delay 300 5
+    sleep 1
     xdotool mousemove --window "$window" 60 56 click 1
     sleep 0.3
     xdotool type 'pizza hawai'

@@ -70,7 +70,7 @@ public:
         const FoundLine &found = lines.at(index.row());
         if (role == Qt::DisplayRole)
             return dateToShortText(found.date) + QLatin1Char(' ') + QString::number(found.lineNumber)
-                + QLatin1String(": ") + found.line.trimmed();
+                + QLatin1String(": ") + found.line.simplified(); // narrow list: runs of spaces shown as one
         if (role == Qt::ToolTipRole)
             return found.name + QLatin1Char(' ') + QString::number(found.lineNumber) + QLatin1String(": ") + found.line;
         return {};

@@ -140,12 +140,12 @@ TEST_F(JournalPageTest, ScansAgainOnlyAfterAnImport)
 
 TEST_F(JournalPageTest, LinesFoundLeadToTheirJournalWithEveryMatchMarked)
 {
-    put("EJ280211.TXT", "Total 1\r\nsous-total 1\r\nFIN\r\ntotal TOTAL\r\n");
+    put("EJ280211.TXT", "Total 1\r\nsous-total    1\r\nFIN\r\ntotal TOTAL\r\n");
     scan();
     searchFor("total");
     waitForTheSearch();
     EXPECT_EQ(foundTexts(), QStringList({QString::fromUtf8("03-03-11 1: TOTAL € 3"), "28-02-11 1: Total 1",
-                                         "28-02-11 2: sous-total 1", "28-02-11 4: total TOTAL"}));
+                                         "28-02-11 2: sous-total 1", "28-02-11 4: total TOTAL"})); // spaces shown once
     EXPECT_EQ(foundCount()->text(), QString::fromUtf8("4 lignes trouvées"));
 
     // Down to the last line found: its journal, the line chosen, every match marked.
@@ -154,13 +154,13 @@ TEST_F(JournalPageTest, LinesFoundLeadToTheirJournalWithEveryMatchMarked)
         press(found(), Qt::Key_Down);
     ASSERT_EQ(found()->currentIndex().row(), 3);
     EXPECT_EQ(dates()->currentIndex().row(), 3);
-    EXPECT_EQ(text()->toPlainText(), "Total 1\nsous-total 1\nFIN\ntotal TOTAL");
+    EXPECT_EQ(text()->toPlainText(), "Total 1\nsous-total    1\nFIN\ntotal TOTAL");
     EXPECT_EQ(text()->textCursor().block().blockNumber(), 3);
     EXPECT_EQ(text()->textCursor().selectedText(), "total TOTAL");
     QStringList marked;
     for (const QTextEdit::ExtraSelection &mark : text()->extraSelections())
         marked << QString::number(mark.cursor.selectionStart()) + ":" + mark.cursor.selectedText();
-    EXPECT_EQ(marked, QStringList({"0:Total", "13:total", "25:total", "31:TOTAL"}));
+    EXPECT_EQ(marked, QStringList({"0:Total", "13:total", "28:total", "34:TOTAL"}));
 
     // Another day chosen by hand: its matches marked too.
     dates()->setCurrentIndex(dates()->model()->index(0, 0));
