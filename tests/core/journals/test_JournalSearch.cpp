@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace zolen;
 
 using testSupport::writeFile;
@@ -103,6 +105,28 @@ TEST_F(JournalSearchTest, AJournalPastTheCapIsSearchedUpToTheCap)
     EXPECT_EQ(search({"annulation", {}, {}}), QStringList({"EJ040311.TXT:1:  ANNULATION PIZZA"}));
     EXPECT_EQ(search({"past the cap", {}, {}}), QStringList());
     EXPECT_EQ(search({"PIZZA pa", {}, {}}), QStringList({"EJ040311.TXT:3:PIZZA pa"})); // the cut line
+}
+
+TEST_F(JournalSearchTest, LinesComeInTheListsOrderWhateverJournalIsSearchedFirst)
+{
+    // Journals of very different sizes, so that the threads end them out of order.
+    for (int day = 1; day <= 28; ++day)
+        for (int month = 4; month <= 5; ++month)
+            put(QString("EJ%1%2%3.TXT").arg(day, 2, 10, QChar('0')).arg(month, 2, 10, QChar('0')).arg(11),
+                QByteArray((day * 7 + month) % 5 * 300000, 'x') + "\r\ncode " + QByteArray::number(day * 100 + month)
+                    + "\r\n");
+    journals.scan(dir.path(), 4);
+    ASSERT_EQ(journals.count(), 5 + 56);
+    QList<int> order;
+    QStringList lines;
+    ASSERT_TRUE(searchJournals(journals, {"code", {}, {}}, [&](const JournalMatch &match) {
+        order << match.journal;
+        lines << match.line;
+    }));
+    ASSERT_EQ(order.size(), 56);
+    EXPECT_TRUE(std::is_sorted(order.cbegin(), order.cend()));
+    EXPECT_EQ(lines.first(), "code 2805");
+    EXPECT_EQ(lines.last(), "code 104");
 }
 
 TEST_F(JournalSearchTest, CancelledBeforeTheNextJournal)
