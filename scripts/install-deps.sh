@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing Zolen need,
 # and the packages named as arguments (fuzz/run.sh adds its compiler), only
-# those that are missing.
+# those that are missing. (libqt6opengl6-dev: Qt Charts' CMake package asks for
+# Qt6OpenGL, which Debian's qt6-charts-dev does not bring.)
 set -eu
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libfreexl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk mawk time bc \
-qt6-svg-dev qt6-translations-l10n ccache xvfb xauth xdotool imagemagick openbox \
+qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n ccache xvfb xauth xdotool imagemagick openbox \
 desktop-file-utils appstream lintian dpkg-dev file $*"
 
 missing=""

@@ -4,7 +4,8 @@
 #  - every tab of a fresh installation, in French and in Dutch, at 740 x 560
 #    and at 1280 x 800, and the quit question;
 #  - the import log, the workbook and the journals after the program has found
-#    a card of 31 sample days and imported it by itself, in French and in Dutch;
+#    a card of 31 sample days and imported it by itself, in French, Dutch and
+#    German; then the month's chart, and a journal search with a line found chosen;
 #  - the demonstration installation after its start (as ./run.sh prepares it);
 #  - under a window manager, on screens of 1280 x 800 and 740 x 560: the whole
 #    window as placed at start (stored half off the small screen), the grid after
@@ -90,7 +91,7 @@ shoot_tabs() { # prefix tab...
     done
 }
 
-for language in fr:2060:fr_BE nl:2067:nl_BE; do
+for language in fr:2060:fr_BE nl:2067:nl_BE de:1031:de_DE; do
     code=${language%%:*}
     number=${language#*:}
     number=${number%%:*}
@@ -127,6 +128,24 @@ for language in fr:2060:fr_BE nl:2067:nl_BE; do
         xdotool windowsize "$window" "${size%x*}" "${size#*x}"
         shoot_tabs "run-$code-$size" 1-import 2-workbook 3-journals
     done
+    # The chart: the workbook tab, then the sheet tabs turned with the wheel to the
+    # last one (tabs turn under the wheel whatever holds the focus).
+    xdotool mousemove --window "$window" 40 20 click 1 click 5
+    sleep 1
+    xdotool mousemove --window "$window" 40 751 click --repeat 6 --delay 200 5
+    sleep 1
+    shoot "run-$code-1280x800-4-chart"
+    # A search of every journal, typed into its field, and the first line found chosen.
+    xdotool mousemove --window "$window" 40 20 click 1 click --repeat 2 --delay 300 5
+    sleep 1
+    xdotool mousemove --window "$window" 60 56 click 1
+    sleep 0.3
+    xdotool type 'pizza hawai'
+    xdotool key Return
+    sleep 2
+    xdotool mousemove --window "$window" 60 230 click 1
+    sleep 1
+    shoot "run-$code-1280x800-5-search"
     stop
 done
 

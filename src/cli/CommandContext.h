@@ -6,6 +6,7 @@
 #include "text/TextHelpers.h"
 #include "import/StoreMonths.h"
 
+#include <QDate>
 #include <QPair>
 #include <QStringList>
 #include <QTextStream>
@@ -35,6 +36,9 @@ public:
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
 
+// The day of an option's value YYYY-MM-DD; raises UsageError for any other form.
+QDate parseDayArgument(const QString &option, const QString &value);
+
 // The store's month of a key such as 2015\03, or its newest month for none;
 // raises Error when the store holds no such month.
 StoreMonth storeMonthOf(const QString &key);
@@ -48,6 +52,7 @@ int runWorkbookCommand(const CommandContext &context);
 int runJournalsCommand(const CommandContext &context);
 int runJournalCommand(const CommandContext &context);
 int runDemoDataCommand(const CommandContext &context);
+int runSearchCommand(const CommandContext &context);
 int runWatchCommand(const CommandContext &context);
 
 } // namespace zolen

@@ -5,8 +5,6 @@
 #include "text/ProgramFolder.h"
 #include "demo/DemoDataGenerator.h"
 
-#include <QRegularExpression>
-
 namespace zolen {
 
 namespace {
@@ -16,15 +14,6 @@ struct DemoDataArguments {
     QDate to;
     QString language = QStringLiteral("FR");
 };
-
-QDate parseDay(const QString &option, const QString &value)
-{
-    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    const QDate day = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
-    if (!form.match(value).hasMatch() || !day.isValid())
-        throw UsageError(option + QStringLiteral(" wants a day YYYY-MM-DD, not ") + value);
-    return day;
-}
 
 DemoDataArguments parseDemoDataArguments(const QStringList &arguments)
 {
@@ -38,9 +27,9 @@ DemoDataArguments parseDemoDataArguments(const QStringList &arguments)
             throw UsageError(argument + QStringLiteral(" needs a value"));
         const QString value = arguments.at(++i);
         if (argument == QLatin1String("--from")) {
-            parsed.from = parseDay(argument, value);
+            parsed.from = parseDayArgument(argument, value);
         } else if (argument == QLatin1String("--to")) {
-            parsed.to = parseDay(argument, value);
+            parsed.to = parseDayArgument(argument, value);
         } else {
             if (!QStringList{"FR", "NL", "DE"}.contains(value))
                 throw UsageError(QStringLiteral("--lang wants FR, NL or DE, not ") + value);

@@ -1,17 +1,23 @@
 #pragma once
 // The "Journaux" page: the days for which the store holds a journal, newest
-// first, and the chosen day's journal in a fixed-width font.
+// first, and the chosen day's journal in a fixed-width font; above the days, a
+// search of every journal between two days, whose lines found lead to their journal.
 #include "journals/JournalList.h"
 
 #include <QWidget>
 
+class QDateEdit;
+class QLabel;
+class QLineEdit;
 class QListView;
 class QPlainTextEdit;
 class QSplitter;
 
 namespace zolen {
 
+class FoundLinesModel;
 class JournalListModel;
+class JournalSearchRun;
 
 class JournalPage : public QWidget {
     Q_OBJECT
@@ -34,6 +40,12 @@ private:
     // Lists the store's journals again when an import has run since the last scan.
     void scanJournals();
     void showChosenJournal();
+    // Starts a search of the field's text between the two days, cancelling the one running.
+    void startSearch();
+    void showSearchState();
+    // The journal of a line found, that line chosen and every match marked.
+    void showFoundLine();
+    void markMatches();
 
     QObject *mainWindow;
     JournalList journals;
@@ -41,6 +53,15 @@ private:
     QSplitter *splitter;
     QListView *dates;
     QPlainTextEdit *text;
+    QLineEdit *searchField;
+    QDateEdit *fromDay;
+    QDateEdit *toDay;
+    QLabel *foundCount;
+    QListView *foundLines;
+    FoundLinesModel *foundModel;
+    JournalSearchRun *search;
+    JournalList searchedJournals;  // as they were when the search started
+    QString searchedText;  // of the lines found shown, marked in every journal shown
     bool listUpToDate = false;  // the store has been listed since the last import
     bool laidOut = false;
 };

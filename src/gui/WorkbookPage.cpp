@@ -3,6 +3,7 @@
 #include "text/ProgramFolder.h"
 #include "ActionButton.h"
 #include "RunGuard.h"
+#include "TurnoverChart.h"
 #include "WindowSettings.h"
 #include "WorkbookView.h"
 #include "text/Translate.h"
@@ -20,6 +21,27 @@
 #include <QVBoxLayout>
 
 namespace zolen {
+
+namespace {
+
+// The chart's figures: the month just read, and the months compared read for their
+// functions and hourly reports only (on the build's thread). A month compared that
+// the store lacks, or that cannot be read, is left out of the comparison.
+TurnoverFigures turnoverFigures(ReportTables &tables, const QDate &month, const QString &previousFolder,
+                                const QString &yearBeforeFolder, const RunSettings &settings)
+{
+    const auto readCompared = [&](const QString &folder) {
+        try {
+            if (!folder.isEmpty())
+                return readGrossTurnover(folder, settings.model, settings.options.allLines);
+        } catch (const Error &) {
+        }
+        return MonthTurnover{};
+    };
+    return {month, grossTurnoverOf(tables), readCompared(previousFolder), readCompared(yearBeforeFolder)};
+}
+
+} // namespace
 
 WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *parent)
     : QWidget(parent), mainWindow(mainWindow), saveAction(saveAction), tables(std::make_unique<ReportTables>())
@@ -133,11 +155,18 @@ void WorkbookPage::buildWorkbook(int what)
     }
     const RunSettings settings = windowSettings();
     builtBook = std::make_unique<Workbook>();
+    builtFigures.reset();
+    const std::optional<StoreMonth> shown = chosenMonth();
+    const QDate month(shown->year, shown->month, 1);
+    const QString previous = monthFolderOf(month.addMonths(-1));
+    const QString yearBefore = monthFolderOf(month.addYears(-1));
     pushHourglass();
     const bool started = RunGuard::instance().start(
         this,
-        [this, folder, settings, tables = tables.get(), filled = builtBook.get()] {
+        [this, folder, settings, month, previous, yearBefore, tables = tables.get(), filled = builtBook.get()] {
             built = buildMonthWorkbook(*tables, *filled, folder, settings);
+            if (built)
+                builtFigures = turnoverFigures(*tables, month, previous, yearBefore, settings);
         },
         [this, settings] {
             builtWith = settings;
@@ -156,6 +185,11 @@ void WorkbookPage::buildDone()
     book.replaceSheets(*builtBook);
     builtBook.reset();
     view->showWorkbook(book);
+    if (builtFigures) {
+        auto *chart = new TurnoverChart(*builtFigures, view);
+        chart->setObjectName("tabChart");
+        view->addTab(chart, translate("Graphique"));
+    }
     // A book without a sheet cannot be saved.
     if (built && saveAction && sheetCountOf(book) > 0)
         saveAction->setEnabled(true);
@@ -171,6 +205,12 @@ void WorkbookPage::rereadMonths()
     monthList->clear();
     monthList->addItems(captions);
     monthList->setCurrentIndex(captions.isEmpty() ? -1 : 0);
+}
+
+QString WorkbookPage::monthFolderOf(const QDate &month) const
+{
+    const int index = months.indexOfMonth(month.year(), month.month());
+    return index < 0 ? QString() : months.monthAt(index).monthPath;
 }
 
 std::optional<StoreMonth> WorkbookPage::chosenMonth() const

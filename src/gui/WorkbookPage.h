@@ -2,6 +2,7 @@
 // The "Excel" page: the months of the store, and the chosen month's workbook
 // built from its report files and shown sheet by sheet.
 #include "PageMessages.h"
+#include "TurnoverChart.h"
 #include "import/StoreMonths.h"
 #include "program/Progress.h"
 #include "program/RunSettings.h"
@@ -48,6 +49,8 @@ private:
     void rereadMonths();
     std::optional<StoreMonth> chosenMonth() const;
     QString chosenMonthFolder() const;
+    // The store's folder of a month; empty when the store has none.
+    QString monthFolderOf(const QDate &month) const;
 
     void startProgress(ProgressBar bar, const QString &caption, int maximum) override;
     void setProgressPosition(ProgressBar bar, int position) override;
@@ -60,6 +63,7 @@ private:
     Workbook book;
     std::unique_ptr<Workbook> builtBook;  // filled by the running build
     bool built = false;                   // the build ran to its end; set on the worker
+    std::optional<TurnoverFigures> builtFigures;  // for the tab "Graphique"; set on the worker
     std::optional<RunSettings> builtWith;  // the settings of the last month built
     std::optional<int> deferred;
 

@@ -44,8 +44,11 @@ SheetTableView *WorkbookView::currentTable() const
 
 void WorkbookView::makeTable(int index)
 {
+    // Tabs past the sheets (the chart) hold no table.
+    if (!shownBook || index < 0 || index >= sheetCountOf(*shownBook))
+        return;
     QWidget *place = widget(index);
-    if (!shownBook || !place || place->findChild<SheetTableView *>())
+    if (place->findChild<SheetTableView *>())
         return;
     // Made inside the view, so that its widths and heights are measured in the window's font.
     auto *table = new SheetTableView(new WorkbookTableModel(sheetAt(*shownBook, index)), place);

@@ -51,6 +51,23 @@ TEST_F(CliJournalsTest, ShowsOneJournalAsText)
     EXPECT_EQ(result.out, QString::fromUtf8("Café €\n"));
 }
 
+TEST_F(CliJournalsTest, ExactNameWinsOverALetterCaseMatch)
+{
+    writeFile(home.filePath("DataXZ/ej010311.txt"), "small\r\n");
+    const struct {
+        const char *name;
+        const char *expected;
+    } cases[] = {
+        {"EJ010311.TXT", "one\n"},
+        {"ej010311.txt", "small\n"},
+    };
+    for (const auto &c : cases) {
+        const auto result = runCli({"--home", home.path(), "--model", "1", "journal", c.name});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, QString::fromUtf8(c.expected)) << c.name;
+    }
+}
+
 TEST_F(CliJournalsTest, RefusesWhatTheListingDoesNotHold)
 {
     const struct {

@@ -8,8 +8,14 @@
 #include "settings/IniFile.h"
 #include "TestSupport.h"
 
+#include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <gtest/gtest.h>
@@ -51,6 +57,48 @@ protected:
     }
     QListView *dates() { return page->findChild<QListView *>("lbDates"); }
     QPlainTextEdit *text() { return page->findChild<QPlainTextEdit *>("cxMemo1"); }
+    QLineEdit *searchField() { return page->findChild<QLineEdit *>("edSearch"); }
+    QListView *found() { return page->findChild<QListView *>("lbFound"); }
+    QLabel *foundCount() { return page->findChild<QLabel *>("lblFound"); }
+    // What a user types, key by key, then Enter.
+    void type(QWidget *widget, const QString &keys)
+    {
+        for (const QChar key : keys) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+            QCoreApplication::sendEvent(widget, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(key));
+            QCoreApplication::sendEvent(widget, &release);
+        }
+    }
+    void press(QWidget *widget, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+    void searchFor(const QString &text)
+    {
+        searchField()->selectAll();
+        type(searchField(), text);
+        press(searchField(), Qt::Key_Return);
+    }
+    // The window's events handled until the search has ended (the count says so).
+    void waitForTheSearch()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (foundCount()->text().startsWith("Recherche") && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(foundCount()->text().startsWith("Recherche"));
+    }
+    QStringList foundTexts()
+    {
+        QStringList texts;
+        for (int i = 0; i < found()->model()->rowCount(); ++i)
+            texts << found()->model()->index(i, 0).data().toString();
+        return texts;
+    }
     QStringList items()
     {
         QStringList texts;
@@ -98,6 +146,104 @@ TEST_F(JournalPageTest, ScansAgainOnlyAfterAnImport)
     EXPECT_EQ(items().size(), 4);
     EXPECT_EQ(dates()->currentIndex().row(), 0);
     EXPECT_EQ(text()->toPlainText(), "quatre");
+}
+
+TEST_F(JournalPageTest, LinesFoundLeadToTheirJournalWithEveryMatchMarked)
+{
+    put("EJ280211.TXT", "Total 1\r\nsous-total    1\r\nFIN\r\ntotal TOTAL\r\n");
+    scan();
+    searchFor("total");
+    waitForTheSearch();
+    EXPECT_EQ(foundTexts(), QStringList({QString::fromUtf8("03-03-11 1: TOTAL € 3"), "28-02-11 1: Total 1",
+                                         "28-02-11 2: sous-total 1", "28-02-11 4: total TOTAL"})); // spaces shown once
+    EXPECT_EQ(foundCount()->text(), QString::fromUtf8("4 lignes trouvées"));
+
+    // Down to the last line found: its journal, the line chosen, every match marked.
+    found()->setFocus();
+    for (int i = 0; i < 4; ++i)
+        press(found(), Qt::Key_Down);
+    ASSERT_EQ(found()->currentIndex().row(), 3);
+    EXPECT_EQ(dates()->currentIndex().row(), 3);
+    EXPECT_EQ(text()->toPlainText(), "Total 1\nsous-total    1\nFIN\ntotal TOTAL");
+    EXPECT_EQ(text()->textCursor().block().blockNumber(), 3);
+    EXPECT_EQ(text()->textCursor().selectedText(), "total TOTAL");
+    QStringList marked;
+    for (const QTextEdit::ExtraSelection &mark : text()->extraSelections())
+        marked << QString::number(mark.cursor.selectionStart()) + ":" + mark.cursor.selectedText();
+    EXPECT_EQ(marked, QStringList({"0:Total", "13:total", "28:total", "34:TOTAL"}));
+
+    // Another day chosen by hand: its matches marked too.
+    dates()->setCurrentIndex(dates()->model()->index(0, 0));
+    EXPECT_EQ(text()->extraSelections().size(), 1);
+
+    searchFor("calzone");
+    waitForTheSearch();
+    EXPECT_TRUE(foundTexts().isEmpty());
+    EXPECT_EQ(foundCount()->text(), QString::fromUtf8("Aucune ligne trouvée"));
+    EXPECT_TRUE(text()->extraSelections().isEmpty());
+}
+
+TEST_F(JournalPageTest, SearchKeepsToTheDaysChosen)
+{
+    scan();
+    auto *from = page->findChild<QDateEdit *>("deFrom");
+    auto *to = page->findChild<QDateEdit *>("deTo");
+    EXPECT_EQ(from->date(), QDate(2011, 3, 1)); // the store's days
+    EXPECT_EQ(to->date(), QDate(2011, 3, 3));
+    from->setDate(QDate(2011, 3, 2));
+    to->setDate(QDate(2011, 3, 2));
+    searchFor("e");
+    waitForTheSearch();
+    EXPECT_EQ(foundTexts(), QStringList({"02-03-11 1: deux"}));
+    EXPECT_EQ(foundCount()->text(), QString::fromUtf8("1 ligne trouvée"));
+}
+
+TEST_F(JournalPageTest, ANewSearchCancelsTheRunningOne)
+{
+    QByteArray busy;
+    for (int line = 0; line < 2000; ++line)
+        busy += "alpha " + QByteArray::number(line) + (line % 10 == 0 ? " beta" : "") + "\r\n";
+    for (int day = 1; day <= 28; ++day)
+        for (int month = 1; month <= 12; ++month)
+            put(QString("EJ%1%2%3.TXT").arg(day, 2, 10, QChar('0')).arg(month, 2, 10, QChar('0')).arg(10), busy);
+    scan();
+    page->findChild<QDateEdit *>("deFrom")->setDate(QDate(2010, 1, 1));
+    searchFor("alpha");
+    QElapsedTimer waited;
+    waited.start();
+    while (found()->model()->rowCount() == 0 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    searchFor("beta"); // while the first one still sends what it finds
+    EXPECT_TRUE(foundCount()->text().startsWith("Recherche"));
+    waitForTheSearch();
+    const QStringList lines = foundTexts();
+    EXPECT_EQ(lines.size(), 28 * 12 * 200);
+    EXPECT_TRUE(std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) { return line.endsWith(" beta"); }));
+    EXPECT_EQ(foundCount()->text(), QString::fromUtf8("67200 lignes trouvées"));
+
+    searchFor("alpha"); // a page closed during a search waits for it to end
+    page.reset();
+}
+
+TEST_F(JournalPageTest, ALineFoundLeadsToItsOwnFileAmongNamesOfAnotherCase)
+{
+    put("EJ150311.TXT", "grande pizza\r\n");
+    put("ej150311.txt", "petite pizza\r\n");
+    scan();
+    searchFor("pizza");
+    waitForTheSearch();
+    ASSERT_EQ(found()->model()->rowCount(), 2);
+    // Each line found, whichever of the two names the list holds first.
+    found()->setFocus();
+    QStringList shown;
+    for (int i = 0; i < 2; ++i) {
+        press(found(), Qt::Key_Down);
+        ASSERT_EQ(found()->currentIndex().row(), i);
+        EXPECT_TRUE(foundTexts().at(i).endsWith(text()->toPlainText())) << foundTexts().at(i).toStdString();
+        shown << text()->toPlainText();
+    }
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"grande pizza", "petite pizza"}));
 }
 
 TEST_F(JournalPageTest, UnreadableJournalLeavesTheText)

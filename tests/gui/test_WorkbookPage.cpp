@@ -15,6 +15,11 @@
 #include "text/ScreenHooks.h"
 
 #include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
@@ -98,7 +103,7 @@ TEST_F(WorkbookPageTest, BuildsTheNewestMonthAndShowsItsSheets)
     EXPECT_EQ(months()->itemText(1), QString::fromUtf8("2013 août"));
     EXPECT_FALSE(page->findChild<QAction *>("actRelire")->isVisible());
     EXPECT_TRUE(save.isEnabled());
-    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "ARTICLES PLU"}));
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "ARTICLES PLU", "Graphique"}));
     EXPECT_EQ(sheetCountOf(page->workbook()), 2);
     EXPECT_EQ(env.logLines(), QStringList({"Importation des fichiers dans Excel...",
                                       QString::fromUtf8(" - Zolen a trouvé des données du 03-09-13 au 04-09-13")}));
@@ -162,18 +167,50 @@ TEST_F(WorkbookPageTest, ChoosingAMonthBuildsOnlyThatMonthEvenTheSameAgain)
     QTest::keyClick(months(), Qt::Key_Down);
     runPostedEvents();
     EXPECT_EQ(months()->count(), 2);
-    EXPECT_EQ(tabs(), QStringList({"FONCTIONS"}));
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "Graphique"}));
     EXPECT_EQ(cell(0, 4, 1), "AOUT");
     EXPECT_EQ(env.logLines().last(), QString::fromUtf8(" - Zolen a trouvé des données du 30-08-13 au 30-08-13"));
 
     windowTest::chooseInList(months(), 0);
     runPostedEvents();
-    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "ARTICLES PLU"}));
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "ARTICLES PLU", "Graphique"}));
     windowSettings().options.pluItems = false;
     windowTest::chooseInList(months(), 0);
     runPostedEvents();
     EXPECT_EQ(months()->currentText(), QString::fromUtf8("2013 septembre"));
-    EXPECT_EQ(tabs(), QStringList({"FONCTIONS"}));
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "Graphique"}));
+}
+
+TEST_F(WorkbookPageTest, ChartShowsTheMonthAgainstTheMonthsCompared)
+{
+    put("2013/08", "Z001_31.CSV", 1, QDate(2013, 8, 31), {{"0000", "CA BRUT", "2", "10.00"}});
+    put("2013/09", "Z001_20.CSV", 1, QDate(2013, 9, 20), {{"0000", "CA BRUT", "1", "1.50"}});
+    put("2012/09", "Z001_05.CSV", 1, QDate(2012, 9, 5), {{"0000", "CA BRUT", "1", "20.00"}});
+    build(0);
+    ASSERT_EQ(tabs().last(), "Graphique");
+    QWidget *chart = sheets()->widget(sheets()->count() - 1);
+    EXPECT_EQ(chart->findChild<QLabel *>("lblTurnover")->text().toStdString(),
+              QString::fromUtf8("Chiffre d'affaires brut par jour (ligne CA BRUT du rapport des fonctions)\n"
+                                "Total du mois: 10,00\n"
+                                "Mois précédent: 11,00 (-9,1 %)\n" // the fixture's 30 August is on the same row
+                                "Même mois un an plus tôt: 20,00 (-50,0 %)")
+                  .toStdString());
+    const QList<QAbstractSeries *> series = chart->findChild<QChartView *>("chartTurnover")->chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    const QBarSet *days = static_cast<QBarSeries *>(series.at(0))->barSets().value(0);
+    ASSERT_EQ(days->count(), 31); // August has a 31st
+    EXPECT_EQ(days->at(2), 8.5);
+    EXPECT_EQ(days->at(19), 1.5);
+    EXPECT_EQ(days->sum(), 10);
+    const QList<QPointF> previous = static_cast<QLineSeries *>(series.at(1))->points();
+    EXPECT_EQ(previous, QList<QPointF>({{29, 1}, {30, 10}})); // only the days with figures
+
+    windowTest::chooseInList(months(), months()->findText(QString::fromUtf8("2012 septembre")));
+    runPostedEvents();
+    chart = sheets()->widget(sheets()->count() - 1);
+    EXPECT_TRUE(chart->findChild<QLabel *>("lblTurnover")->text().endsWith(
+        QString::fromUtf8("Mois précédent: aucune donnée\nMême mois un an plus tôt: aucune donnée")));
+    EXPECT_EQ(chart->findChild<QChartView *>("chartTurnover")->chart()->series().size(), 1);
 }
 
 TEST_F(WorkbookPageTest, EmptyStoreWritesNothingAndTurnsSavingOff)

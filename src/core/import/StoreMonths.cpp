@@ -69,6 +69,14 @@ int StoreMonths::indexOfKey(const QString &key) const
     return found == dirs.cend() ? 0 : int(found - dirs.cbegin());
 }
 
+int StoreMonths::indexOfMonth(int year, int month) const
+{
+    const auto found = std::find_if(dirs.cbegin(), dirs.cend(), [&](const StoreMonth &dir) {
+        return dir.year == year && dir.month == month;
+    });
+    return found == dirs.cend() ? -1 : int(found - dirs.cbegin());
+}
+
 int StoreMonths::indexOfCaption(const QString &caption) const
 {
     const auto found = std::find_if(dirs.cbegin(), dirs.cend(), [&caption](const StoreMonth &dir) {

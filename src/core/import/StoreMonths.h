@@ -30,6 +30,8 @@ public:
     // Index of the first record with that key or caption; 0 when there is none.
     int indexOfKey(const QString &key) const;
     int indexOfCaption(const QString &caption) const;
+    // Index of the first folder of that year and month; -1 when there is none.
+    int indexOfMonth(int year, int month) const;
     // Key at indexOfCaption; "" when the index is empty.
     QString keyOfCaption(const QString &caption) const;
     // Replaces list by the captions, newest month first.

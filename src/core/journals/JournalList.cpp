@@ -76,6 +76,10 @@ void JournalList::scan(const QString &folder, int model)
 
 int JournalList::indexOfName(const QString &name) const
 {
+    // The store may hold names that differ only in letter case: each is its own journal.
+    for (int i = 0; i < count(); ++i)
+        if (entries.at(i).name == name)
+            return i;
     for (int i = 0; i < count(); ++i)
         if (entries.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
             return i;

@@ -20,7 +20,8 @@ public:
     void scan(const QString &folder, int model);
     int count() const { return static_cast<int>(entries.size()); }
     const JournalEntry &entry(int index) const { return entries.at(index); }
-    // The entry of that file name (letter case ignored); -1 when none.
+    // The entry of exactly that file name, else of that name in any letter case;
+    // -1 when none.
     int indexOfName(const QString &name) const;
 
     // The day of a journal file name by the model's layout ("EJ" ddmmyy with

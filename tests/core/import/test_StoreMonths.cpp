@@ -125,6 +125,20 @@ TEST_F(StoreMonthsTest, LookUpsFallBackOnTheFirstRecord)
     EXPECT_EQ(dirs.keyOfCaption("2030 mai"), "2020\\01");
 }
 
+TEST_F(StoreMonthsTest, MonthLookedUpByItsNumbers)
+{
+    makeFolders({"2020/01", "2020/1", "2021/11"});
+    StoreMonths dirs;
+    dirs.scan(root());
+    const int january = dirs.indexOfMonth(2020, 1);
+    ASSERT_GE(january, 0);
+    EXPECT_EQ(dirs.monthAt(january).year, 2020);
+    EXPECT_EQ(dirs.monthAt(january).month, 1);
+    EXPECT_EQ(dirs.monthAt(dirs.indexOfMonth(2021, 11)).key, "2021\\11");
+    EXPECT_EQ(dirs.indexOfMonth(2021, 10), -1); // no fallback: a month compared must really be there
+    EXPECT_EQ(dirs.indexOfMonth(2020, 13), -1);
+}
+
 TEST_F(StoreMonthsTest, EmptyOrMissingRootGivesNoMonths)
 {
     StoreMonths dirs;

@@ -91,6 +91,23 @@ TEST_F(JournalListTest, MissingFolderGivesEmptyListAndLookupIgnoresCase)
     EXPECT_EQ(list.entry(0).path, QDir(dir.path()).filePath("EJ150311.TXT"));
 }
 
+TEST_F(JournalListTest, ExactNameWinsOverALetterCaseMatch)
+{
+    put("EJ150311.TXT");
+    put("ej150311.txt");
+    JournalList list;
+    list.scan(dir.path(), 1);
+    ASSERT_EQ(list.count(), 2);
+    for (const QString name : {"EJ150311.TXT", "ej150311.txt"}) {
+        const int index = list.indexOfName(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        EXPECT_EQ(list.entry(index).name, name);
+    }
+    const int index = list.indexOfName("Ej150311.Txt"); // no exact one: either
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(list.entry(index).name.toUpper(), "EJ150311.TXT");
+}
+
 TEST(JournalItemTextTest, FormByModel)
 {
     testSupport::ScopedLocale french("fr_BE");

@@ -10,7 +10,6 @@
 
 using namespace zolen;
 
-using zolen::readJournalText;
 using testSupport::writeFile;
 
 namespace {
@@ -50,6 +49,52 @@ TEST(JournalTextTest, LargeJournalCutWithALastLine)
     EXPECT_EQ(shown.size(), zolen::maxShownJournalBytes / 100 + 2); // whole lines, a part line, the note
     EXPECT_TRUE(shown.last().contains("16")) << shown.last().toStdString();
     EXPECT_EQ(shown.at(shown.size() - 3), QString(line));
+}
+
+TEST(JournalTextTest, NulBytesDroppedBeforeTheCut)
+{
+    const qint64 cap = maxShownJournalBytes;
+    const QByteArray nuls(17 * 1024 * 1024, '\0');
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        JournalRead read;
+        QByteArray kept; // what the bytes start with
+    } cases[] = {
+        {"exactly the cap", QByteArray(cap, 'a'), JournalRead::Whole, QByteArray(cap, 'a')},
+        {"one byte past the cap", QByteArray(cap, 'a') + "b", JournalRead::Cut, QByteArray(cap, 'a')},
+        {"17 MiB of NUL bytes, then text", nuls + "TOTAL 5\r\n", JournalRead::Whole, "TOTAL 5\r\n"},
+        {"the cap once the NUL bytes are gone", "x" + nuls + QByteArray(cap - 1, 'a'), JournalRead::Whole,
+         "x" + QByteArray(cap - 1, 'a')},
+        {"past the cap once the NUL bytes are gone", "x" + nuls + QByteArray(cap, 'a'), JournalRead::Cut,
+         "x" + QByteArray(cap - 1, 'a')},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("EJ150311.TXT");
+    for (const auto &c : cases) {
+        writeFile(path, c.bytes);
+        QByteArray bytes;
+        EXPECT_EQ(readJournalBytes(path, bytes), c.read) << c.what;
+        EXPECT_TRUE(bytes == c.kept) << c.what << ": " << bytes.size() << " bytes";
+        EXPECT_LE(bytes.capacity(), cap + journalReadBlockBytes) << c.what;
+        QString text;
+        ASSERT_TRUE(readJournalText(path, text)) << c.what;
+        EXPECT_EQ(text.endsWith(QStringLiteral(" Mo sont affichés)")), c.read == JournalRead::Cut) << c.what;
+    }
+}
+
+TEST(JournalTextTest, BytesKeepTheirRoomForTheNextJournal)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("big.TXT"), QByteArray(100000, 'a'));
+    writeFile(dir.filePath("small.TXT"), QByteArray("T\0OTAL\r\n", 9));
+    QByteArray bytes;
+    ASSERT_EQ(readJournalBytes(dir.filePath("big.TXT"), bytes), JournalRead::Whole);
+    const char *room = bytes.constData();
+    ASSERT_EQ(readJournalBytes(dir.filePath("small.TXT"), bytes), JournalRead::Whole);
+    EXPECT_EQ(bytes, "TOTAL\r\n");
+    EXPECT_EQ(bytes.constData(), room);
+    EXPECT_EQ(readJournalBytes(dir.filePath("none.TXT"), bytes), JournalRead::Failed);
 }
 
 } // namespace

@@ -1,0 +1,293 @@
+#include "JournalSearch.h"
+
+#include "JournalText.h"
+#include "text/TextFiles.h"
+#include "text/TextHelpers.h"
+#include "text/Windows1252.h"
+
+#include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zolen {
+
+namespace {
+
+// Each byte's lower-case letter, when the code page holds one. At most two bytes
+// fold to one (a letter's two cases), which the search's filter relies on.
+std::array<unsigned char, 256> lowerCaseBytes()
+{
+    std::array<unsigned char, 256> lower{};
+    std::array<int, 256> sources{};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString letter = ansiToText(QByteArrayView(&byte, 1)).toLower();
+        const QByteArray back = textToAnsi(letter);
+        const bool folds = fitsWindows1252(letter) && back.size() == 1 && back.at(0) != byte
+            && sources[uchar(back.at(0))] < 1;
+        lower[size_t(b)] = folds ? uchar(back.at(0)) : uchar(b);
+        sources[lower[size_t(b)]] += folds;
+    }
+    return lower;
+}
+
+bool isLineEnd(char byte)
+{
+    return byte == '\n' || byte == '\r';
+}
+
+// Lines ended between from and to, counted as the journal text splits them (CR LF
+// once, at its LF). The search counts every line up to its last match, so the bulk
+// goes in blocks of a fixed size, which the compiler turns into vector code.
+int lineEndsBetween(QByteArrayView bytes, qsizetype from, qsizetype to)
+{
+    constexpr qsizetype block = 64;
+    const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    int ends = 0;
+    qsizetype i = from;
+    for (; i + block < qMin(to, bytes.size() - 1); i += block) { // the byte after the block is read too
+        unsigned char inBlock = 0;
+        for (qsizetype k = i; k < i + block; ++k)
+            inBlock += (data[k] == '\n') | ((data[k] == '\r') & (data[k + 1] != '\n'));
+        ends += inBlock;
+    }
+    for (; i < to; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= bytes.size() || data[i + 1] != '\n')))
+            ++ends;
+    }
+    return ends;
+}
+
+} // namespace
+
+JournalMatcher::JournalMatcher(const QString &text)
+{
+    static const std::array<unsigned char, 256> lower = lowerCaseBytes();
+    foldOf = lower;
+    static const QRegularExpression amount(QStringLiteral("^\\d+[.,]\\d+$"));
+    if (amount.match(text).hasMatch())
+        foldOf[size_t(',')] = '.';
+    if (text.isEmpty() || !fitsWindows1252(text) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r')))
+        return;
+    needle = textToAnsi(text);
+    for (char &byte : needle)
+        byte = char(foldOf[uchar(byte)]);
+    // The filter: the bytes that fold to the first and the last two bytes of the text,
+    // far apart, so that few places hold all three but the matches.
+    const qsizetype offsets[] = {0, qMax(needle.size() - 2, qsizetype(0)), needle.size() - 1};
+    for (size_t f = 0; f < filter.size(); ++f) {
+        FilterByte &byte = filter[f];
+        byte.offset = offsets[f];
+        const unsigned char folded = uchar(needle.at(byte.offset));
+        unsigned char other = folded;
+        for (int b = 0; b < 256; ++b)
+            if (foldOf[size_t(b)] == folded && b != folded)
+                other = uchar(b);
+        // The bits in which the two bytes differ are left out of the comparison: one
+        // test finds both (and a few bytes more, which the full comparison sorts out).
+        byte.mask = uchar(~(folded ^ other));
+        byte.value = folded & byte.mask;
+    }
+}
+
+bool JournalMatcher::matchesAt(const unsigned char *data) const
+{
+    for (qsizetype i = 0; i < needle.size(); ++i)
+        if (foldOf[data[i]] != uchar(needle.at(i)))
+            return false;
+    return true;
+}
+
+qsizetype JournalMatcher::indexIn(QByteArrayView bytes, qsizetype from) const
+{
+    constexpr qsizetype block = 64;
+    const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype starts = bytes.size() - needle.size() + 1; // a match starts before here
+    const FilterByte first = filter[0], second = filter[1], third = filter[2];
+    qsizetype at = from;
+    // A block of starts is looked at closely only when the filter's three bytes stand
+    // somewhere in it: a fixed-size loop of comparisons, which the compiler turns into
+    // vector code.
+    for (; at + block + third.offset <= bytes.size(); at += block) {
+        const unsigned char *p0 = data + at;
+        const unsigned char *p1 = p0 + second.offset;
+        const unsigned char *p2 = p0 + third.offset;
+        unsigned char candidates = 0;
+        for (qsizetype k = 0; k < block; ++k)
+            candidates |= ((p0[k] & first.mask) == first.value) & ((p1[k] & second.mask) == second.value)
+                & ((p2[k] & third.mask) == third.value);
+        if (!candidates)
+            continue;
+        for (qsizetype k = 0; k < block && at + k < starts; ++k)
+            if ((p0[k] & first.mask) == first.value && (p2[k] & third.mask) == third.value && matchesAt(p0 + k))
+                return at + k;
+    }
+    for (; at < starts; ++at)
+        if (matchesAt(data + at))
+            return at;
+    return -1;
+}
+
+void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(int, const QString &)> &found) const
+{
+    if (!canMatch())
+        return;
+    int lineNumber = 1;
+    qsizetype counted = 0; // line ends before here are in lineNumber
+    qsizetype from = 0;
+    QString line;
+    for (;;) {
+        const qsizetype hit = indexIn(bytes, from);
+        if (hit < 0)
+            return;
+        qsizetype lineStart = hit;
+        while (lineStart > counted && !isLineEnd(bytes[lineStart - 1]))
+            --lineStart;
+        qsizetype lineEnd = hit + needle.size();
+        while (lineEnd < bytes.size() && !isLineEnd(bytes[lineEnd]))
+            ++lineEnd;
+        lineNumber += lineEndsBetween(bytes, counted, lineStart);
+        counted = lineStart;
+        ansiToText(bytes.sliced(lineStart, lineEnd - lineStart), line);
+        found(lineNumber, line);
+        from = lineEnd;
+    }
+}
+
+QList<qsizetype> JournalMatcher::positionsIn(const QString &text) const
+{
+    QList<qsizetype> positions;
+    if (!canMatch())
+        return positions;
+    const QByteArray bytes = textToAnsi(text); // one byte per character, so positions carry over
+    for (qsizetype at = indexIn(bytes, 0); at >= 0; at = indexIn(bytes, at + needle.size()))
+        positions.append(at);
+    return positions;
+}
+
+namespace {
+
+// The journals of a search read and searched on a few threads, and handed out one
+// by one in the list's order, so that the lines found come out newest day first
+// whatever the timing. Few journals are held ahead, so memory stays bounded.
+class ParallelJournalSearch {
+public:
+    ParallelJournalSearch(const JournalList &journals, QList<int> indexes, const JournalMatcher &matcher)
+        : journals(journals), indexes(std::move(indexes)), matcher(matcher)
+    {
+        // Each thread holds up to one cut journal: four keep that under 64 MB.
+        const int threadCount = std::clamp(QThread::idealThreadCount(), 1, std::clamp(int(this->indexes.size()), 1, 4));
+        places.resize(size_t(threadCount) * 2);
+        for (int t = 0; t < threadCount; ++t)
+            threads.emplace_back([this] { searchJournals(); });
+    }
+    // Stops the threads and waits for them, also when the caller stops half way.
+    ~ParallelJournalSearch()
+    {
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            stopping = true;
+        }
+        placeFree.notify_all();
+        for (std::thread &thread : threads)
+            thread.join();
+    }
+    ParallelJournalSearch(const ParallelJournalSearch &) = delete;
+    ParallelJournalSearch &operator=(const ParallelJournalSearch &) = delete;
+
+    // The lines found in the next journal in order, waiting until it is searched.
+    QList<JournalMatch> next()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        Place &place = places[size_t(handed) % places.size()];
+        searched.wait(guard, [&] { return place.index == handed && place.ready; });
+        ++handed;
+        QList<JournalMatch> matches = std::move(place.matches);
+        place.index = -1;
+        guard.unlock();
+        placeFree.notify_all();
+        return matches;
+    }
+
+private:
+    struct Place {
+        QList<JournalMatch> matches;
+        int index = -1;
+        bool ready = false;
+    };
+
+    void searchJournals()
+    {
+        QByteArray bytes; // keeps its room from one journal to the next
+        for (;;) {
+            std::unique_lock<std::mutex> guard(lock);
+            placeFree.wait(guard, [&] {
+                return stopping || claimed >= indexes.size() || claimed < handed + qsizetype(places.size());
+            });
+            if (stopping || claimed >= indexes.size())
+                return;
+            const int index = int(claimed++);
+            Place &place = places[size_t(index) % places.size()];
+            place.index = index;
+            place.ready = false;
+            guard.unlock();
+            QList<JournalMatch> matches;
+            const int journal = indexes.at(index);
+            // As the page: a journal that cannot be read shows nothing.
+            if (readJournalBytes(journals.entry(journal).path, bytes) != JournalRead::Failed)
+                matcher.findLines(bytes, [&](int lineNumber, const QString &line) {
+                    matches.append({journal, lineNumber, line});
+                });
+            guard.lock();
+            place.matches = std::move(matches);
+            place.ready = true;
+            guard.unlock();
+            searched.notify_all();
+        }
+    }
+
+    const JournalList &journals;
+    const QList<int> indexes; // the journals searched, in the list's order
+    const JournalMatcher &matcher;
+    std::vector<Place> places;
+    std::mutex lock;
+    std::condition_variable searched;  // a place became ready
+    std::condition_variable placeFree; // the caller took a journal's lines, or stop
+    qsizetype claimed = 0; // journals taken by the threads
+    qsizetype handed = 0;  // journals handed to the caller
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+} // namespace
+
+bool searchJournals(const JournalList &journals, const JournalQuery &query,
+                    const std::function<void(const JournalMatch &)> &found,
+                    const std::function<bool()> &cancelled)
+{
+    const JournalMatcher matcher(query.text);
+    if (!matcher.canMatch())
+        return true;
+    const double from = query.from.isValid() ? dateToDayNumber(query.from) : -1e300;
+    const double to = query.to.isValid() ? dateToDayNumber(query.to) : 1e300;
+    QList<int> indexes;
+    for (int i = 0; i < journals.count(); ++i)
+        if (journals.entry(i).date >= from && journals.entry(i).date <= to)
+            indexes.append(i);
+    ParallelJournalSearch search(journals, indexes, matcher);
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (cancelled && cancelled())
+            return false;
+        for (const JournalMatch &match : search.next())
+            found(match);
+    }
+    return true;
+}
+
+} // namespace zolen

@@ -1,0 +1,75 @@
+#pragma once
+// Searching the journals of the store for a text or an amount, letter case ignored,
+// each journal read as the journal page reads it.
+#include "JournalList.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace zolen {
+
+// The lines of a journal that hold a text. Letters match whatever their case
+// (Windows-1252 letters too: "É" finds "é"); an amount written with a decimal comma
+// or point ("37,50") finds both forms.
+class JournalMatcher {
+public:
+    explicit JournalMatcher(const QString &text);
+
+    // False when no line can hold the text: an empty text, a line break, a character
+    // that no Windows-1252 journal holds.
+    bool canMatch() const { return !needle.isEmpty(); }
+    // Every line of the bytes (lines as a journal is shown) that holds the text:
+    // found(line number from 1, the line as text), in line order.
+    void findLines(QByteArrayView bytes, const std::function<void(int, const QString &)> &found) const;
+    // Where the text stands in a shown journal text: the position of each match, in
+    // order, none overlapping; each is length() characters long.
+    QList<qsizetype> positionsIn(const QString &text) const;
+    qsizetype length() const { return needle.size(); }
+
+private:
+    // The first match at or after from in the bytes, -1 when none.
+    qsizetype indexIn(QByteArrayView bytes, qsizetype from) const;
+    // Whether the text stands at data (as many bytes as it has are there).
+    bool matchesAt(const unsigned char *data) const;
+
+    // A byte of the text, by its place in it: a byte b may stand there when
+    // (b & mask) == value, which holds for every byte that folds to it.
+    struct FilterByte {
+        qsizetype offset = 0;
+        unsigned char mask = 0;
+        unsigned char value = 0;
+    };
+
+    std::array<unsigned char, 256> foldOf{};  // each byte as it is compared
+    QByteArray needle;                        // the text's bytes, folded
+    std::array<FilterByte, 3> filter{};       // its first and last two bytes
+};
+
+// What a search asks for: a text, and the days from..to, both included; an invalid
+// date leaves that side open.
+struct JournalQuery {
+    QString text;
+    QDate from;
+    QDate to;
+};
+
+struct JournalMatch {
+    int journal = 0;    // index in the list searched
+    int lineNumber = 0; // from 1
+    QString line;
+};
+
+// Searches the journals of the list whose day lies in the query's range, a few at a
+// time on other threads. found gets each matching line on the caller's thread, in
+// the list's order (newest first); cancelled is asked before each journal. False
+// when the search was cancelled.
+bool searchJournals(const JournalList &journals, const JournalQuery &query,
+                    const std::function<void(const JournalMatch &)> &found,
+                    const std::function<bool()> &cancelled = {});
+
+} // namespace zolen
