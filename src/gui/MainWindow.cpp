@@ -42,6 +42,7 @@ namespace {
 
 const QString placementOwner = QStringLiteral("FzolMain");
 const QString saveFolderKey = QStringLiteral("saveDir");
+const QString saveTypeKey = QStringLiteral("saveType");
 constexpr int closeRetryMilliseconds = 200;
 
 // The first-start chooser lists the models in this order; it shows the last on top.
@@ -326,15 +327,20 @@ void MainWindow::saveWorkbook()
         return;
     }
     const QString folder = readSettingText(saveFolderKey, programFolder());
+    // The Excel 97-2003 file first, the workbook's own type; the type chosen last is offered first.
+    const QList<SaveFileType> types{
+        {translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" 97-2003"), QStringLiteral("xls")},
+        {translate(QStringLiteral("Fichiers Excel")), QStringLiteral("xlsx")}};
+    int type = readSettingText(saveTypeKey, QString()) == types[1].suffix ? 1 : 0;
     const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")), folder,
-                                                     translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" (*.xls)"),
-                                                     QStringLiteral("xls"));
+                                                     types, type);
     if (file.isEmpty())
         return;
     // A folder the settings file cannot hold would come back as another one.
     const QString chosenFolder = QFileInfo(file).absolutePath();
     if (fitsWindows1252(chosenFolder))
         Application::reportingErrors([&] { writeSettingText(saveFolderKey, chosenFolder); });
+    Application::reportingErrors([&] { writeSettingText(saveTypeKey, types.value(type, types[0]).suffix); });
     zolen::saveWorkbook(book, file);
 }
 

@@ -51,6 +51,8 @@ public:
     std::deque<QString> saveFiles;   // an empty name cancels
     QList<Asked> asked;
     QStringList saveFolders;         // the folder each save dialog opened in
+    std::deque<int> saveTypes;       // the type chosen in each save dialog; the one offered when none
+    QList<int> saveTypesOffered;     // the type each save dialog offered first
 
     bool message(zolen::MessageKind kind, const QString &text, const QString &caption) override
     {
@@ -76,11 +78,16 @@ public:
         asked.append({"choose", caption, entries.join(u'|')});
         return take(choices, 0);
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &folder, const QString &filter,
-                         const QString &) override
+    QString saveFileName(QWidget *, const QString &caption, const QString &folder,
+                         const QList<zolen::SaveFileType> &types, int &type) override
     {
-        asked.append({"save", caption, filter});
+        QStringList offered;
+        for (const zolen::SaveFileType &fileType : types)
+            offered << fileType.description + QStringLiteral(" (*.") + fileType.suffix + QLatin1Char(')');
+        asked.append({"save", caption, offered.join(u'|')});
         saveFolders.append(folder);
+        saveTypesOffered.append(type);
+        type = take(saveTypes, type);
         return take(saveFiles, QString());
     }
     QStringList kinds() const

@@ -205,7 +205,7 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     save();
     EXPECT_EQ(dialogs.saveFolders, (QStringList{home.path(), home.path("saved")}));
     EXPECT_EQ(dialogs.asked[1].caption, "Sauver le fichier Excel");
-    EXPECT_EQ(dialogs.asked[1].text, "Fichiers Excel (*.xls)");
+    EXPECT_EQ(dialogs.asked[1].text, "Fichiers Excel 97-2003 (*.xls)|Fichiers Excel (*.xlsx)");
     ASSERT_TRUE(QFile::exists(first));
     Workbook loaded;
     loadWorkbook(loaded, first);
@@ -224,6 +224,47 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     save();
     ASSERT_EQ(dialogs.kinds(), (QStringList{"save", "error"}));
     EXPECT_TRUE(window.isVisible());
+}
+
+// The dialog offers the .xls file first; the type chosen is offered first at the next
+// save, also after a restart, and the file is written in the type of its name.
+TEST_F(MainWindowTest, SaveOffersTheTypeChosenLast)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    testSupport::writeFile(home.path("DataXZ/2013/09/Z001_03.CSV"),
+                           cardFixtures::csvReport(1, QDate(2013, 9, 3), {{"0000", "CA BRUT", "4", "8.50"}}));
+    const auto saveFrom = [&](zolen::MainWindow &window) {
+        zolen::postPageMessage(&window, zolen::PageMessage::SaveWorkbook);
+        settle();
+    };
+    {
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        zolen::postPageMessage(window.workbookPage(), zolen::PageMessage::BuildWorkbook, 0);
+        settle();
+        ASSERT_EQ(sheetCountOf(window.workbookPage()->workbook()), 1);
+        dialogs.saveTypes = {1};
+        dialogs.saveFiles = {home.path("mars.xlsx"), QString()};
+        saveFrom(window);
+        saveFrom(window);  // cancelled: the type stays
+        EXPECT_EQ(dialogs.saveTypesOffered, QList<int>({0, 1}));
+        EXPECT_TRUE(testSupport::readFile(home.path("mars.xlsx")).startsWith("PK"));
+        EXPECT_TRUE(window.close());
+    }
+    zolen::MainWindow again;
+    again.show();
+    settle();
+    zolen::postPageMessage(again.workbookPage(), zolen::PageMessage::BuildWorkbook, 0);
+    settle();
+    dialogs.saveTypes = {0};
+    dialogs.saveFiles = {home.path("avril.xls"), QString()};
+    saveFrom(again);
+    saveFrom(again);
+    EXPECT_EQ(dialogs.saveTypesOffered, QList<int>({0, 1, 1, 0}));
+    EXPECT_TRUE(testSupport::readFile(home.path("avril.xls")).startsWith("\xD0\xCF\x11\xE0"));
+    EXPECT_EQ(dialogs.kinds(), QStringList({"save", "save", "save", "save"}));
 }
 
 TEST_F(MainWindowTest, CloseWaitsForTheRunningWorkThenRunsTheCloseQuery)
