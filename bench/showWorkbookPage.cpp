@@ -1,13 +1,12 @@
 // The workbook page building a month of the store and showing it offscreen;
 // with "scroll", every sheet is then opened and scrolled from top to bottom and
 // across, each step painted. Times go to standard error; bench/workbook-page.sh runs it.
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
 #include "gui/PageMessages.h"
+#include "gui/RunGuard.h"
 #include "gui/SheetTableView.h"
+#include "gui/WindowSettings.h"
 #include "gui/WorkbookPage.h"
-#include "program/Options.h"
-#include "program/ActivityLog.h"
+#include "text/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,9 +27,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     setProgramFolder(arguments.at(1));
-    loadOptions();
-    currentModel = arguments.at(2).toInt();
-    setBreatheHook([] { QCoreApplication::processEvents(); });
+    windowSettings().options = loadOptions();
+    windowSettings().model = arguments.at(2).toInt();
 
     QObject mainWindow;
     QAction save(QStringLiteral("Sauver le fichier Excel"));
@@ -43,6 +41,9 @@ int main(int argc, char *argv[])
     timer.start();
     zolen::postPageMessage(&page, zolen::PageMessage::BuildWorkbook, 0);
     QCoreApplication::sendPostedEvents(&page);
+    // The build runs on the worker; the page shows the book when it ends.
+    while (RunGuard::instance().isBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     const qint64 built = timer.elapsed();
 

@@ -3,8 +3,7 @@
 // month's sheets written with the chosen options.
 #include "FuzzSupport.h"
 
-#include "program/Options.h"
-#include "program/RegisterModels.h"
+#include "program/RunSettings.h"
 #include "reports/MonthWorkbook.h"
 
 #include <QDate>
@@ -50,11 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const QString path = fuzzHome() + QStringLiteral("/Z001_01.CSV");
     FuzzInput input(data, size);
-    currentModel = 1 + input.choice(7);
+    RunSettings settings;
+    settings.model = 1 + input.choice(7);
     const int report = reportNumbers[input.choice(8)];
     const quint8 flags = input.byte();
-    options.allLines = flags & 1;
-    options.showZeros = flags & 2;
+    settings.options.allLines = flags & 1;
+    settings.options.showZeros = flags & 2;
     int days[4];
     for (int &day : days)
         day = 1 + input.choice(31);
@@ -68,17 +68,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         for (int i = 0; i < 4 && !input.atEnd(); ++i) {
             const QDate day(2015, 3, days[i]);
-            writeBytes(path, headerOf(currentModel, report, day) + input.takeUntil('\f'));
-            file.load(path);
+            writeBytes(path, headerOf(settings.model, report, day) + input.takeUntil('\f'));
+            file.load(path, settings.model);
             require(file.reportNumber == report, "a valid header is taken");
             require(file.dayNumber == dateToDayNumber(day), "the header's day is the file's day");
-            table->readFile(file);
+            table->readFile(file, settings.options.allLines);
         }
         require(tables.firstDay() >= dateToDayNumber(QDate(2015, 3, 1))
                     || tables.firstDay() > tables.lastDay(),
                 "no day before the files' days");
         Workbook book;
-        writeSheets(tables, book);
+        writeSheets(tables, book, settings);
         require(sheetCountOf(book) <= 1, "one table, one sheet at most");
     } catch (const Error &) {
         // A bad data line stops the month with a message: what the program does.

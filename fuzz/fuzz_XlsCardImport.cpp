@@ -4,8 +4,6 @@
 #include "FuzzSupport.h"
 
 #include "import/XlsCardImport.h"
-#include "program/Options.h"
-#include "program/RegisterModels.h"
 #include "program/StoreFolders.h"
 #include "reports/MonthWorkbook.h"
 #include "xls/Workbook.h"
@@ -18,7 +16,6 @@ namespace {
 // Every converted file read as the workbook page reads a month.
 void readConverted(const QString &store)
 {
-    currentModel = 5;
     // Built once: a table's sorted lists cost a collator each.
     static ReportTables tables;
     tables.clearTables();
@@ -26,10 +23,10 @@ void readConverted(const QString &store)
     for (const QString &name : filesBelow(store)) {
         if (name.startsWith(QStringLiteral("xls/")))
             continue;
-        file.load(store + name);
+        file.load(store + name, 5);
         if (ReportTable *table = tables.tableOf(file.reportNumber)) {
             try {
-                table->readFile(file);
+                table->readFile(file, false);
             } catch (const Error &) {
                 // A label or value that is no number stops the month with a message.
             }
@@ -44,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzHome();
     FuzzInput input(data, size);
     const quint8 flags = input.byte();
-    options.includeXReports = flags & 1;
+    const bool includeXReports = flags & 1;
     Workbook book;
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
     // Mostly a good date in A1, so that the rows are reached.
@@ -59,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++row;
     }
     try {
-        convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS"));
+        convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS"), includeXReports);
     } catch (const Error &) {
         // A bad date in A1 or a header code that is no number: reported by the caller.
     }

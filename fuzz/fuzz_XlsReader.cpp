@@ -4,7 +4,6 @@
 #include "FuzzSupport.h"
 
 #include "import/XlsCardImport.h"
-#include "program/Options.h"
 #include "program/StoreFolders.h"
 #include "text/Error.h"
 #include "xls/Workbook.h"
@@ -16,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzHome();
     FuzzInput input(data, size);
-    options.includeXReports = input.byte() & 1;
+    const bool includeXReports = input.byte() & 1;
     const QString path = storeXlsFolder() + QStringLiteral("XZ0001.XLS");
     writeBytes(path, input.rest());
-    convertXlsFile(path);
+    convertXlsFile(path, includeXReports);
 
     // A book that loads holds only positions a sheet can hold.
     Workbook book;

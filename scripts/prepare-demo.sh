@@ -8,7 +8,8 @@ set -eu
 cd "$(dirname "$0")/.."
 demo=$1
 mkdir -p "$demo"
-cmake --install build --prefix "$demo" >/dev/null
+# A portable installation: the program, its .xls reader and translation file side by side.
+cmake -E copy_if_different build/zolen build/zolen-xlsread build/Zolen_Tra.ini "$demo/"
 # The language is read from the maker settings file first: French.
 printf '[UTI]\r\nLANG=2060\r\n' >"$demo/Korvel.ini"
 

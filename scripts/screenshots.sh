@@ -5,7 +5,11 @@
 #    and at 1280 x 800, and the quit question;
 #  - the import log, the workbook and the journals after the program has found
 #    a card of 31 sample days and imported it by itself, in French and in Dutch;
-#  - the demonstration installation after its start (as ./run.sh prepares it).
+#  - the demonstration installation after its start (as ./run.sh prepares it);
+#  - under a window manager, on screens of 1280 x 800 and 740 x 560: the whole
+#    window as placed at start (stored half off the small screen), the grid after
+#    Ctrl+End then Home and after wheel scrolling, and the journals page after a
+#    restart whose previous session never opened it.
 # Needs build/zolen and build/zolen-cli.
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,8 +22,10 @@ display=:97
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 zolen=""
+wm=""
 cleanup() {
     [ -n "$zolen" ] && kill "$zolen" 2>/dev/null || true
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -129,4 +135,64 @@ for size in 740x560 1280x800; do
     shoot_tabs "demo-$size" 1-import 2-workbook 3-journals
 done
 stop
+
+# A screen of that size with a window manager, so that windows have frames.
+framed_screen() { # size
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    sleep 1
+    Xvfb "$display" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    sleep 1
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+}
+
+# Closes the window as a user does, so that the close query stores the settings.
+close_window() {
+    xdotool windowactivate --sync "$window" key alt+F4 || true
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        kill -0 "$zolen" 2>/dev/null || break
+        sleep 1
+    done
+    kill "$zolen" 2>/dev/null && echo "the window did not close: stopped" >&2
+    wait "$zolen" 2>/dev/null || true
+    zolen=""
+}
+
+for size in 1280x800 740x560; do
+    framed_screen "$size"
+    home="$out/framed-$size"
+    prepare "$home" 2060
+    build/zolen-cli --home "$home" demo-data --from "$(date -d 'today - 60 days' +%F)" --to "$(date +%F)" \
+        --lang FR >/dev/null
+    printf '[utiUSecStr]\r\nflashdrive=/\r\nFORCEDDIR=%s/CASIO/SE3000/XZ-FR/\r\n' "$(cd "$home" && pwd)" \
+        >> "$home/zolen.ini"
+    # Stored as the small screen's user found it: half off that screen, and large.
+    printf '[FzolMain]\r\nLeft=269\r\nTop=103\r\nWidth=1000\r\nHeight=700\r\n' > "$home/Ini/zolProperties.ini"
+    # The first session imports the card, shows the workbook and never opens the journals.
+    start "$home" "$out/framed-$size-1.log" fr_BE.UTF-8
+    sleep 4
+    import -window root "$out/framed-$size-1-window.png"
+    # The grid: a click in the cells, Ctrl+End then Home; then the wheel, down and right.
+    xdotool mousemove --window "$window" 300 330 click 1
+    xdotool key ctrl+End Home
+    sleep 0.5
+    shoot "framed-$size-2-grid-ctrl-end-home"
+    xdotool key ctrl+Home
+    xdotool mousemove --window "$window" 300 330 click --repeat 8 5 click --repeat 6 7
+    sleep 0.5
+    shoot "framed-$size-3-grid-wheel"
+    close_window
+    grep -a 'jnx' "$home/zolen.ini" > "$out/framed-$size-widths.txt" || true
+    # The second session opens the journals.
+    start "$home" "$out/framed-$size-2.log" fr_BE.UTF-8
+    sleep 4
+    xdotool key ctrl+Tab
+    sleep 1
+    shoot "framed-$size-4-journals-after-restart"
+    import -window root "$out/framed-$size-5-screen.png"
+    stop
+done
 ls "$out"/*.png

@@ -2,7 +2,9 @@
 // What the commands of zolen-cli share: the parsed command line, the usage
 // error and the output stream. Each command lives in its own file and is
 // listed in the table of main.cpp.
+#include "program/RunSettings.h"
 #include "text/TextHelpers.h"
+#include "import/StoreMonths.h"
 
 #include <QPair>
 #include <QStringList>
@@ -10,12 +12,15 @@
 
 namespace zolen {
 
+class CardImport;
+
 struct CommandContext {
     QString homeFolder;                               // --home, empty for the program's own folder
     int model = 0;                              // --model, 0 when not given
     QList<QPair<QString, QString>> overrides;   // --set KEY=VALUE, in order
     QString command;
     QStringList arguments;                      // what follows the command
+    RunSettings settings;                       // the settings file's, with --model and --set
 };
 
 // Exit codes: 0 done, 1 the work failed (the log or stderr says why), 2 bad arguments.
@@ -31,6 +36,16 @@ public:
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
 
+// The import run of the page, holding the store's lock (another program's run
+// is waited for); raises Error when the lock cannot be had.
+bool importHoldingStore(CardImport &page, const RunSettings &settings);
+
+// The store's month of a key such as 2015\03, or its newest month for none;
+// raises Error when the store holds no such month.
+StoreMonth storeMonthOf(const QString &key);
+// Builds the month's workbook and saves it (atomically); false when either failed (logged).
+bool saveMonthWorkbook(const QString &monthFolder, const QString &output, const RunSettings &settings);
+
 // One per command file.
 int runMonthsCommand(const CommandContext &context);
 int runImportCommand(const CommandContext &context);
@@ -38,5 +53,6 @@ int runWorkbookCommand(const CommandContext &context);
 int runJournalsCommand(const CommandContext &context);
 int runJournalCommand(const CommandContext &context);
 int runDemoDataCommand(const CommandContext &context);
+int runWatchCommand(const CommandContext &context);
 
 } // namespace zolen

@@ -3,7 +3,9 @@
 #include "CommandContext.h"
 
 #include "text/ProgramFolder.h"
+#include "program/StoreFolders.h"
 #include "import/CardImport.h"
+#include "import/StoreLock.h"
 
 #include <QDir>
 
@@ -39,11 +41,17 @@ ImportArguments parseImportArguments(const QStringList &arguments)
 
 } // namespace
 
+bool importHoldingStore(CardImport &page, const RunSettings &settings)
+{
+    const StoreLock lock(storeRootFolder());
+    return page.importFiles(settings);
+}
+
 int runImportCommand(const CommandContext &context)
 {
     const ImportArguments arguments = parseImportArguments(context.arguments);
     CardImport page;
-    page.prepare(QString());
+    page.prepare(QString(), context.settings.options);
     page.drive = arguments.drive; // given by the caller: taken even when it is no mounted volume
     if (arguments.readAllFolders)
         page.readAllFolders = true;
@@ -51,11 +59,11 @@ int runImportCommand(const CommandContext &context)
         page.cardFolder = withSlash(QDir::toNativeSeparators(arguments.card));
     } else {
         page.firstDetection = false; // the volume is given: no search
-        page.detectCard();
+        page.detectCard(context.settings);
         if (page.cardState != CardState::Found)
             return failedExitCode;
     }
-    return page.importFiles() ? 0 : failedExitCode;
+    return importHoldingStore(page, context.settings) ? 0 : failedExitCode;
 }
 
 } // namespace zolen

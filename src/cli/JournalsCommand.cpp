@@ -1,7 +1,6 @@
 // journals and journal: the store's electronic journals, listed or shown.
 #include "CommandContext.h"
 
-#include "program/RegisterModels.h"
 #include "journals/JournalList.h"
 #include "journals/JournalText.h"
 #include "program/StoreFolders.h"
@@ -13,10 +12,10 @@ int runJournalsCommand(const CommandContext &context)
     if (!context.arguments.isEmpty())
         throw UsageError(QStringLiteral("journals takes no arguments"));
     JournalList journals;
-    journals.scan(storeRootFolder(), currentModel);
+    journals.scan(storeRootFolder(), context.settings.model);
     QTextStream &out = cliOut();
     for (int i = 0; i < journals.count(); ++i)
-        out << JournalList::itemText(journals.entry(i).date, currentModel) << '\t'
+        out << JournalList::itemText(journals.entry(i).date, context.settings.model) << '\t'
             << journals.entry(i).name << '\n';
     return 0;
 }
@@ -28,7 +27,7 @@ int runJournalCommand(const CommandContext &context)
     // Only a journal of the listing is shown: the name never becomes a path of its own.
     const QString &name = context.arguments.first();
     JournalList journals;
-    journals.scan(storeRootFolder(), currentModel);
+    journals.scan(storeRootFolder(), context.settings.model);
     const int index = journals.indexOfName(name);
     if (index < 0)
         throw Error(QStringLiteral("no journal ") + name + QStringLiteral(" in the store ") + storeRootFolder());

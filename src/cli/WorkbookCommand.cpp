@@ -44,8 +44,9 @@ WorkbookArguments parseWorkbookArguments(const QStringList &arguments)
     return parsed;
 }
 
-// The month folder of the store for a key, or the newest month's for none.
-QString monthFolderOf(const QString &key)
+} // namespace
+
+StoreMonth storeMonthOf(const QString &key)
 {
     StoreMonths months;
     months.scan(storeRootFolder());
@@ -55,27 +56,29 @@ QString monthFolderOf(const QString &key)
     const QString wanted = key.isEmpty() ? keys.first() : key;
     if (!keys.contains(wanted))
         throw Error(QStringLiteral("the store holds no month ") + wanted);
-    return months.monthAt(months.indexOfKey(wanted)).monthPath;
+    return months.monthAt(months.indexOfKey(wanted));
 }
 
-} // namespace
+bool saveMonthWorkbook(const QString &monthFolder, const QString &output, const RunSettings &settings)
+{
+    ReportTables tables;
+    Workbook book;
+    if (!buildMonthWorkbook(tables, book, monthFolder, settings))
+        return false;
+    try {
+        saveWorkbook(book, output);
+    } catch (const Error &error) {
+        logError(error.message());
+        return false;
+    }
+    return true;
+}
 
 int runWorkbookCommand(const CommandContext &context)
 {
     const WorkbookArguments arguments = parseWorkbookArguments(context.arguments);
     const QString output = QFileInfo(arguments.output).absoluteFilePath();
-    const QString folder = monthFolderOf(arguments.month);
-    ReportTables tables;
-    Workbook book;
-    if (!buildMonthWorkbook(tables, book, folder))
-        return failedExitCode;
-    try {
-        saveWorkbook(book, output);
-    } catch (const Error &error) {
-        logError(error.message());
-        return failedExitCode;
-    }
-    return 0;
+    return saveMonthWorkbook(storeMonthOf(arguments.month).monthPath, output, context.settings) ? 0 : failedExitCode;
 }
 
 } // namespace zolen

@@ -3,7 +3,6 @@
 
 #include "text/ProgramFolder.h"
 #include "program/RegisterModels.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
@@ -33,6 +32,10 @@ const CommandEntry commands[] = {
     {"journal", "FILE", "one journal of the store as text", runJournalCommand},
     {"demo-data", "--from YYYY-MM-DD --to YYYY-MM-DD [--lang FR|NL|DE]",
      "write the sample files of a demonstration installation below the program folder", runDemoDataCommand},
+    {"watch", "[--once] [--output-folder DIR]",
+     "wait for cards and import each that is plugged in; with --output-folder save the newest month "
+     "there as YYYY-MM.xls; --once ends after the first card, SIGINT or SIGTERM end it",
+     runWatchCommand},
 };
 
 constexpr int modelCount = 7;
@@ -102,7 +105,7 @@ const CommandEntry &findCommand(const QString &name)
 }
 
 // The program's start-up state, as the window program sets it before its first window.
-void startUp(const CommandContext &context)
+void startUp(CommandContext &context)
 {
     if (!context.homeFolder.isEmpty()) {
         const QFileInfo home(context.homeFolder);
@@ -112,11 +115,9 @@ void startUp(const CommandContext &context)
     }
     for (const auto &[key, value] : context.overrides)
         setProgramIniOverride(key, value);
-    translator.loadStoredLanguage(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"));
-    loadOptions();
-    loadCurrentModel();
-    if (context.model != 0)
-        currentModel = context.model;
+    translator.loadStoredLanguage(translationFile());
+    context.settings.options = loadOptions();
+    context.settings.model = context.model != 0 ? context.model : loadCurrentModel();
     setLogSink([](const QString &line) { cliOut() << line << Qt::endl; });
 }
 
@@ -135,6 +136,8 @@ using namespace zolen;
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    // The same data folder as the window program's, when installed.
+    QCoreApplication::setApplicationName(QStringLiteral("Zolen"));
     QTextStream err(stderr);
     try {
         CommandContext context;

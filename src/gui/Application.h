@@ -27,6 +27,10 @@ public:
     // The message of the error being handled, inside a catch block.
     static QString currentErrorMessage();
 
+    // From now on a termination request (SIGTERM, as at the end of a session)
+    // closes the windows as the user would, so that what they keep is saved.
+    void closeWindowsOnTermination();
+
 private:
     static void reportCurrentError();
 };

@@ -1,13 +1,13 @@
 #include "DemoDataWindow.h"
 
 #include "DialogRunner.h"
+#include "RunGuard.h"
 
 #include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
 #include "demo/DemoDataGenerator.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,6 +51,11 @@ DemoDataWindow::DemoDataWindow(QWidget *parent)
     connect(doItButton, &QPushButton::clicked, this, &DemoDataWindow::generate);
 }
 
+DemoDataWindow::~DemoDataWindow()
+{
+    RunGuard::instance().abandonRun(this);
+}
+
 void DemoDataWindow::reject()
 {
     if (!busy)
@@ -59,27 +64,45 @@ void DemoDataWindow::reject()
 
 void DemoDataWindow::generate()
 {
+    const auto write = [this, folder = programFolder(), language = languageBox->currentText(),
+                        from = fromDate->date(), to = toDate->date(), draw = drawQuantity] {
+        failure.clear();
+        try {
+            DemoDataGenerator generator(folder, language);
+            if (draw)
+                generator.setQuantityDraw(draw);
+            generator.generateDays(from, to, [](const QDate &day) {
+                zolen::setProgressPosition(ProgressBar::Files, dateToDayNumber(day));
+            });
+        } catch (const Error &error) {
+            failure = error.message();
+        }
+    };
+    if (!RunGuard::instance().start(this, write, [this] { generated(); }, this))
+        return;
     busy = true;
     doItButton->setEnabled(false);
-    QString failure;
-    try {
-        DemoDataGenerator generator(programFolder(), languageBox->currentText());
-        if (drawQuantity)
-            generator.setQuantityDraw(drawQuantity);
-        generator.generateDays(fromDate->date(), toDate->date(), [this](const QDate &day) {
-            dayLabel->setText(dateToShortText(dateToDayNumber(day)));
-            // Repaint only: a click now must not start a second run inside this one.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
-    } catch (const Error &error) {
-        failure = error.message();
-    }
+}
+
+void DemoDataWindow::setProgressPosition(ProgressBar, int day)
+{
+    dayLabel->setText(dateToShortText(day));
+}
+
+void DemoDataWindow::generated()
+{
     busy = false;
     doItButton->setEnabled(true);
-    if (failure.isEmpty())
-        showInfo(QStringLiteral("fini"));
-    else
-        showError(failure);
+    // Once the run has ended: the message window waits for its answer.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (failure.isEmpty())
+                showInfo(QStringLiteral("fini"));
+            else
+                showError(failure);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace zolen

@@ -2,6 +2,8 @@
 // The window that writes sample register files for a demonstration
 // installation: a range of days and a language, "DO IT!", the day being
 // written, and "fini" at the end. Reached only from the demonstration notice.
+#include "program/Progress.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -13,11 +15,12 @@ class QPushButton;
 
 namespace zolen {
 
-class DemoDataWindow : public QDialog {
+class DemoDataWindow : public QDialog, private ProgressSink {
     Q_OBJECT
 
 public:
     explicit DemoDataWindow(QWidget *parent = nullptr);
+    ~DemoDataWindow() override;
 
     // The quantity of each sale; random unless replaced.
     std::function<int()> drawQuantity;
@@ -30,6 +33,11 @@ public slots:
 
 private:
     void generate();
+    void generated();
+    // The day being written comes as the position of the run's progress: its day number.
+    void startProgress(ProgressBar, const QString &, int) override {}
+    void setProgressPosition(ProgressBar bar, int day) override;
+    void endProgress(ProgressBar) override {}
 
     QDateEdit *fromDate;
     QDateEdit *toDate;
@@ -37,6 +45,7 @@ private:
     QPushButton *doItButton;
     QLabel *dayLabel;
     bool busy = false;
+    QString failure;  // why the last run stopped; set on the worker
 };
 
 } // namespace zolen

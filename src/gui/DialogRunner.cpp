@@ -44,14 +44,15 @@ public:
         window.exec();
         return window.choice();
     }
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &proposedFile,
                          const QList<SaveFileType> &types, int &type) override
     {
-        // Qt's own dialog: its overwrite question sees the name with the suffix added.
+        // Qt's own dialog: its overwrite question sees the name with the suffix added,
+        // and choosing another type swaps the suffix of the name filled in.
         QStringList filters;
         for (const SaveFileType &offered : types)
             filters << offered.description + QStringLiteral(" (*.") + offered.suffix + QLatin1Char(')');
-        QFileDialog dialog(parent, caption, folder);
+        QFileDialog dialog(parent, caption, proposedFile);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

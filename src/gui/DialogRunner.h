@@ -29,9 +29,10 @@ public:
     virtual bool text(const QString &caption, const QString &prompt, QString &value, const QString &mask) = 0;
     // The button-list chooser: the clicked entry's value, 0 when closed without a click.
     virtual int choose(const QString &caption, const QStringList &texts, const QList<int> &values) = 0;
-    // The file-save dialog: the chosen file, empty when cancelled. type: the index of the
-    // type offered first, then of the type chosen, whose suffix a name typed without one gets.
-    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+    // The file-save dialog, opened in the folder of proposedFile with its name filled in:
+    // the chosen file, empty when cancelled. type: the index of the type offered first,
+    // then of the type chosen, whose suffix a name typed without one gets.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposedFile,
                                  const QList<SaveFileType> &types, int &type) = 0;
 };
 

@@ -60,31 +60,23 @@ const char saveSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3
 <path d="M11 19.5h10M11 22.5h7" stroke="#145c33" stroke-width="1.4"/>
 </svg>)";
 
-// A cash register with its display, keys and drawer.
-const char registerSvg[] = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
-<rect x="36" y="6" width="20" height="12" rx="2" fill="#263238"/>
-<rect x="39" y="9" width="14" height="6" fill="#7ee08a"/>
-<path d="M44 18v6" stroke="#455a64" stroke-width="4"/>
-<path d="M8 26h48l4 22H4z" fill="#546e7a" stroke="#263238" stroke-width="1.6" stroke-linejoin="round"/>
-<g fill="#eceff1">
-<rect x="12" y="30" width="6" height="4" rx="1"/><rect x="21" y="30" width="6" height="4" rx="1"/>
-<rect x="30" y="30" width="6" height="4" rx="1"/><rect x="11" y="37" width="6" height="4" rx="1"/>
-<rect x="20" y="37" width="6" height="4" rx="1"/><rect x="29" y="37" width="6" height="4" rx="1"/>
-</g>
-<rect x="40" y="30" width="13" height="11" rx="1.5" fill="#f2c230"/>
-<rect x="2" y="48" width="60" height="11" rx="2" fill="#37474f"/>
-<rect x="26" y="52" width="12" height="3" rx="1.5" fill="#b0bec5"/>
-</svg>)";
+// The program's own icon, shipped as a file for the desktop too: a cash register.
+const QString programSvg = QStringLiteral(":/org.zolen.Zolen.svg");
 
-QPixmap render(const char *svg, int size)
+QPixmap render(QSvgRenderer &renderer, int size)
 {
-    QSvgRenderer renderer(QByteArray::fromRawData(svg, qsizetype(qstrlen(svg))));
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     return pixmap;
+}
+
+QPixmap render(const char *svg, int size)
+{
+    QSvgRenderer renderer(QByteArray::fromRawData(svg, qsizetype(qstrlen(svg))));
+    return render(renderer, size);
 }
 
 const char *svgOf(IconName name)
@@ -118,9 +110,19 @@ QIcon zolenIcon(IconName name)
     return icon;
 }
 
+QIcon programIcon()
+{
+    QSvgRenderer renderer(programSvg);
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 256})
+        icon.addPixmap(render(renderer, size));
+    return icon;
+}
+
 QPixmap aboutPicture(int size)
 {
-    return render(registerSvg, size);
+    QSvgRenderer renderer(programSvg);
+    return render(renderer, size);
 }
 
 } // namespace zolen

@@ -2,10 +2,10 @@
 
 #include "ActionButton.h"
 #include "RunGuard.h"
+#include "WindowSettings.h"
 #include "import/DemoMode.h"
 #include "import/Volumes.h"
 #include "settings/IniFile.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
 
 #include <QAction>
@@ -95,13 +95,12 @@ ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), 
     auto *pageLayout = new QHBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(panel);
-    pageLayout->addStretch();
 
     connect(continueAction, &QAction::triggered, this,
             [this] { postPageMessage(this->mainWindow, PageMessage::ShowWorkbookPage); });
     connect(importAction, &QAction::triggered, this, [this] {
         clearLog();
-        importFiles();
+        importFiles(false);
     });
     connect(rereadAction, &QAction::triggered, this, [this] {
         clearLog();
@@ -116,31 +115,36 @@ ImportPage::ImportPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), 
     connect(driveList, &QComboBox::currentIndexChanged, this, &ImportPage::driveChanged);
     connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
         setControlsEnabled(!busy);
-        if (!busy)
+        if (busy) {
+            // A run starts afresh: the warning of the last one goes.
+            card.warningShown = false;
+            clearWarning();
+        } else {
             postDeferred();
+        }
     });
 
     card.onDetectRequest = [this] { driveChosenByCore(); };
     card.onImportRequest = [this] { postPageMessage(this, PageMessage::StartImport); };
-    card.onDone = [this] { postPageMessage(this->mainWindow, PageMessage::ShowWorkbookPage); };
 }
 
 ImportPage::~ImportPage()
 {
+    RunGuard::instance().abandonRun(this);
     setLogSink(nullptr);
 }
 
 void ImportPage::start()
 {
     driveEventsOn = false;
-    rereadAll->setChecked(options.readAllFolders);
+    rereadAll->setChecked(windowSettings().options.readAllFolders);
     if (auto *window = qobject_cast<QWidget *>(mainWindow); window && window->minimumWidth() > 20)
-        panel->setFixedWidth(window->minimumWidth() - 20);
+        panel->setMinimumWidth(window->minimumWidth() - 20); // and the log grows with the window
     else
         panel->setMinimumWidth(700);
     log->clear();
     refreshDrives();
-    card.prepare(readSettingText(QStringLiteral("flashdrive"), QString()));
+    card.prepare(readSettingText(QStringLiteral("flashdrive"), QString()), windowSettings().options);
     driveList->setCurrentIndex(driveList->findText(card.drive)); // -1 when it is not mounted today
     driveEventsOn = true;
     setLogSink([this](const QString &line) { log->appendPlainText(line); });
@@ -165,7 +169,7 @@ bool ImportPage::event(QEvent *event)
         return true;
     }
     if (event->type() == PageMessageEvent::typeOf(PageMessage::StartImport)) {
-        importFiles();
+        importFiles(true);
         return true;
     }
     return QWidget::event(event);
@@ -173,10 +177,12 @@ bool ImportPage::event(QEvent *event)
 
 bool ImportPage::deferWhileBusy(PageMessage message)
 {
-    if (!RunGuard::instance().isBusy())
+    const RunGuard &guard = RunGuard::instance();
+    if (guard.mayStart())
         return false;
-    deferred = message;
-    return true;
+    if (guard.isBusy())
+        deferred = message;
+    return true; // while the window closes, refused
 }
 
 void ImportPage::postDeferred()
@@ -189,26 +195,35 @@ void ImportPage::postDeferred()
 void ImportPage::detectCard()
 {
     card.drive = driveList->currentText();
-    card.detectCard();
+    card.detectCard(windowSettings());
     showCoreState();
 }
 
 void ImportPage::searchCard()
 {
-    card.searchCard();
+    card.searchCard(windowSettings());
     showCoreState();
 }
 
-void ImportPage::importFiles()
+void ImportPage::importFiles(bool automatic)
 {
     if (deferWhileBusy(PageMessage::StartImport))
         return;
-    ActiveRun run;
+    // The import found by itself at start shows its workbook wherever the user is.
+    jumpAfterImport = automatic && !importedSinceStart;
+    importedSinceStart = true;
     card.readAllFolders = rereadAll->isChecked();
-    setProgressSink(this);
-    card.importFiles();
-    setProgressSink(nullptr);
+    RunGuard::instance().start(
+        this, [this, settings = windowSettings()] { importEnded = card.importFiles(settings); },
+        [this] { importDone(); }, this);
+}
+
+void ImportPage::importDone()
+{
     showCoreState();
+    emit importRunEnded();
+    if (importEnded)
+        postPageMessage(mainWindow, PageMessage::ShowWorkbookPage, jumpAfterImport ? 1 : 0);
 }
 
 void ImportPage::refreshDrives()

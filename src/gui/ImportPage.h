@@ -33,13 +33,19 @@ public:
     void showWarning();
     bool isBusy() const;
 
+signals:
+    // An import run has ended, also on an error: the store may hold new journals.
+    void importRunEnded();
+
 protected:
     bool event(QEvent *event) override;
 
 private:
     void detectCard();
     void searchCard();
-    void importFiles();
+    // automatic: asked for by the detection (the option), not by the button.
+    void importFiles(bool automatic);
+    void importDone();
     // Runs now, or once the running import or build has ended (the latest request kept).
     bool deferWhileBusy(PageMessage message);
     void postDeferred();
@@ -57,7 +63,10 @@ private:
     QProgressBar *barOf(ProgressBar bar) const;
 
     QObject *mainWindow;
-    CardImport card;
+    CardImport card;  // the running import's until it ends
+    bool importEnded = false;  // the last import ran to its end; set on the worker
+    bool jumpAfterImport = false;  // its end shows the workbook whatever tab is current
+    bool importedSinceStart = false;
     bool driveEventsOn = false;
     std::optional<PageMessage> deferred;
 

@@ -1,10 +1,9 @@
 #include "JournalPage.h"
 
-#include "program/RegisterModels.h"
+#include "WindowSettings.h"
 #include "journals/JournalText.h"
 #include "PageMessages.h"
 #include "settings/IniFile.h"
-#include "program/Options.h"
 #include "program/StoreFolders.h"
 
 #include <QAbstractListModel>
@@ -28,7 +27,7 @@ public:
     {
         if (role != Qt::DisplayRole || index.row() >= journals.count())
             return {};
-        return JournalList::itemText(journals.entry(index.row()).date, currentModel);
+        return JournalList::itemText(journals.entry(index.row()).date, windowSettings().model);
     }
     void listChanged()
     {
@@ -64,17 +63,17 @@ JournalPage::JournalPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
     text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setProperty("tag", 99); // a journal is shown as the register wrote it
-    // List, text, then the rest of the page: the second handle sizes the text.
+    // The list, then the text, which grows with the window.
     splitter = new QSplitter(this);
     splitter->setObjectName("cxSplitter2");
     splitter->addWidget(dates);
     splitter->addWidget(text);
-    splitter->addWidget(new QWidget(splitter));
     splitter->setChildrenCollapsible(false); // a pane dragged to nothing could never be found again
     dates->setMinimumWidth(narrowest);
     text->setMinimumWidth(narrowest);
-    splitter->setStretchFactor(2, 1);
-    splitter->setSizes({listWidth, textWidth, 1});
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({listWidth, textWidth});
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
@@ -85,17 +84,25 @@ JournalPage::JournalPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
 void JournalPage::start()
 {
     text->clear();
-    const QList<int> sizes = splitter->sizes();
     const int list = qBound(narrowest, readSettingInt(QStringLiteral("jnx1"), listWidth), widest);
     const int shown = qBound(narrowest, readSettingInt(QStringLiteral("jnx2"), textWidth), widest);
-    splitter->setSizes({list, shown, qMax(sizes.value(2), 1)});
+    splitter->setSizes({list, shown});
 }
 
 void JournalPage::saveSettings()
 {
+    // A page never shown was never laid out: its widths are no one's choice, and the stored ones stay.
+    if (!laidOut)
+        return;
     const QList<int> sizes = splitter->sizes();
     writeSettingInt(QStringLiteral("jnx1"), sizes.value(0));
     writeSettingInt(QStringLiteral("jnx2"), sizes.value(1));
+}
+
+void JournalPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    laidOut = true;
 }
 
 bool JournalPage::event(QEvent *event)
@@ -109,13 +116,13 @@ bool JournalPage::event(QEvent *event)
 
 void JournalPage::scanJournals()
 {
-    if (journalListUpToDate)
+    if (listUpToDate)
         return;
-    journals.scan(storeRootFolder(), currentModel);
+    journals.scan(storeRootFolder(), windowSettings().model);
     listModel->listChanged();
     if (journals.count() > 0)
         dates->setCurrentIndex(listModel->index(0)); // shows the newest day's journal
-    journalListUpToDate = true;
+    listUpToDate = true;
 }
 
 void JournalPage::showChosenJournal()

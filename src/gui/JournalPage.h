@@ -20,12 +20,15 @@ public:
 
     // First activation: the text emptied, the widths of "jnx1" and "jnx2".
     void start();
-    // Stores the widths of the list and of the text.
+    // Stores the widths of the list and of the text, once the page has been shown.
     void saveSettings();
     bool isBusy() const { return false; }
+    // An import has run: the next showing lists the store's journals again.
+    void markListOutOfDate() { listUpToDate = false; }
 
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Lists the store's journals again when an import has run since the last scan.
@@ -38,6 +41,8 @@ private:
     QSplitter *splitter;
     QListView *dates;
     QPlainTextEdit *text;
+    bool listUpToDate = false;  // the store has been listed since the last import
+    bool laidOut = false;
 };
 
 } // namespace zolen

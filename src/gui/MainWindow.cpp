@@ -9,7 +9,10 @@
 #include "JournalPage.h"
 #include "OptionsPage.h"
 #include "PageMessages.h"
+#include "RunGuard.h"
+#include "ScreenAreas.h"
 #include "WindowFonts.h"
+#include "WindowSettings.h"
 #include "WorkbookPage.h"
 
 #include "import/DemoMode.h"
@@ -22,14 +25,12 @@
 #include "text/Translate.h"
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
-#include "program/Options.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,7 +44,7 @@ namespace {
 const QString placementOwner = QStringLiteral("FzolMain");
 const QString saveFolderKey = QStringLiteral("saveDir");
 const QString saveTypeKey = QStringLiteral("saveType");
-constexpr int closeRetryMilliseconds = 200;
+constexpr int savedMessageMilliseconds = 15000;
 
 // The first-start chooser lists the models in this order; it shows the last on top.
 constexpr int modelChoiceOrder[] = {4, 3, 2, 1, 5, 7, 6};
@@ -58,11 +59,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(minimumWidth, minimumHeight);
     resize(724, 568);
     shared.setMainWindow(this);
+    RunGuard::instance().refuseRuns(false); // a window closed before this one refused them
 
     decideDemoMode();
     loadTranslations();
     // The sample card's folder follows the language of this start, fixed for the run.
-    settleDemoCardFolder(translator.currentLanguageCode());
+    settleDemoCardFolder(translator.currentLanguageCode(), windowSettings());
     selectModel();
 
     PGC = new QTabWidget(this);
@@ -97,14 +99,19 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     placePage(frAbout, AboutTab);
     frJnx = new JournalPage(this);
     placePage(frJnx, JournalsTab);
-    PGC->setTabVisible(JournalsTab, options.journals);
+    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
+    connect(frFic, &ImportPage::importRunEnded, frJnx, &JournalPage::markListOutOfDate);
+    connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
+        if (!busy)
+            runEnded();
+    });
     connect(PGC, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);
 
     postPageMessage(this, PageMessage::RefreshAbout);
 
     versionText = new QLabel(fillFormat(QStringLiteral("Zolen v %s"), {shortVersion(QString())}));
     versionText->setFixedWidth(300);
-    modelText = new QLabel(modelName(currentModel));
+    modelText = new QLabel(modelName(windowSettings().model));
     for (QLabel *panel : {versionText, modelText})
         panel->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(versionText);
@@ -113,18 +120,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     lblDemo = new DemoNotice(central); // hidden outside a demonstration
     column->addWidget(lblDemo);
     connect(lblDemo, &DemoNotice::generatorRequested, this, &MainWindow::openDemoDataWindow);
-
-    closeRetry.setInterval(closeRetryMilliseconds);
-    connect(&closeRetry, &QTimer::timeout, this, &QWidget::close);
 }
 
 void MainWindow::loadTranslations()
 {
     translator.chooser = chooseByButtons;
     translator.offerGerman = false;
+    translator.userFileName = userTranslationFile();
     try {
-        translator.loadTranslationFile(programFolderSlash() + QStringLiteral("Zolen_Tra.ini"), true,
-                                      QStringLiteral("Zolen"));
+        translator.loadTranslationFile(translationFile(), true, QStringLiteral("Zolen"));
     } catch (...) {
         // The program runs untranslated.
     }
@@ -137,9 +141,10 @@ void MainWindow::loadTranslations()
 
 void MainWindow::selectModel()
 {
-    loadCurrentModel();
-    forceDemoModel();
-    if (!modelName(currentModel).isEmpty())
+    RunSettings &settings = windowSettings();
+    settings.model = loadCurrentModel();
+    forceDemoModel(settings);
+    if (!modelName(settings.model).isEmpty())
         return;
     QStringList names;
     QList<int> values;
@@ -147,8 +152,8 @@ void MainWindow::selectModel()
         names << modelName(model);
         values << model;
     }
-    currentModel = chooseByButtons(translate(QStringLiteral("Sélectionner le modèle de caisse")), names, values);
-    Application::reportingErrors(saveCurrentModel);
+    settings.model = chooseByButtons(translate(QStringLiteral("Sélectionner le modèle de caisse")), names, values);
+    Application::reportingErrors([&] { saveCurrentModel(settings.model); });
 }
 
 QWidget *MainWindow::addTab(const QString &caption, IconName icon)
@@ -169,37 +174,65 @@ void MainWindow::restorePlacement()
 {
     WindowPlacement placement;
     try {
-        if (!loadWindowPlacement(propertiesStoreFile(QString()), placementOwner, placement))
-            return;
-    } catch (...) {
-        return;
-    }
-    const QRect wanted(placement.left, placement.top, qMax(placement.width, minimumWidth),
-                       qMax(placement.height, minimumHeight));
-    QRect placed = wanted;
-    // A window stored on a screen that is gone comes back on the primary one.
-    if (QScreen *screen = QGuiApplication::screenAt(wanted.center()); !screen) {
-        if (QScreen *primary = QGuiApplication::primaryScreen()) {
-            const QRect available = primary->availableGeometry();
-            placed.moveTopLeft(available.topLeft());
-            placed.setSize(wanted.size().boundedTo(available.size()).expandedTo(minimumSize()));
+        if (loadWindowPlacement(propertiesStoreFile(QString()), placementOwner, placement)) {
+            move(placement.left, placement.top);
+            resize(qMax(placement.width, minimumWidth), qMax(placement.height, minimumHeight));
         }
+    } catch (...) {
+        // The window keeps its design placement.
     }
-    move(placed.topLeft());
-    resize(placed.size());
+    keepOnScreen();
+}
+
+// The whole frame on one screen's available area, shrunk to it when needed: on a
+// screen smaller than the usual minimum, the minimum gives way.
+void MainWindow::keepOnScreen()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect fitted = fitIntoScreenArea(frame, availableScreenAreas());
+    if (fitted == frame)
+        return;
+    const QSize client = fitted.size() - (frame.size() - size());
+    setMinimumSize(QSize(minimumWidth, minimumHeight).boundedTo(client));
+    resize(client);
+    // A window placed by nobody is placed by the window manager, on a screen.
+    if (testAttribute(Qt::WA_Moved))
+        move(fitted.topLeft());
+}
+
+// The frame is known only once the window is shown, under a window manager only once it
+// has framed the window: fit the whole frame as soon as it is known, once.
+void MainWindow::fitFrameOnceKnown()
+{
+    if (frameFitted || !isVisible() || frameGeometry() == geometry())
+        return;
+    frameFitted = true;
+    keepOnScreen();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrameOnceKnown();
 }
 
 void MainWindow::storePlacement()
 {
-    // The normal geometry, so that a maximised window comes back at its normal size.
-    const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
+    // The normal placement, so that a maximised window comes back at its normal place and size;
+    // as for a normal window, the left and top of its frame.
+    const bool normal = !isMaximized() && !isFullScreen();
+    const QRect client = normal ? geometry() : normalGeometry();
+    const QPoint corner = client.topLeft() - (geometry().topLeft() - pos());
     saveWindowPlacement(propertiesStoreFile(QString()), placementOwner,
-                        {normal.left(), normal.top(), normal.width(), normal.height()});
+                        {corner.x(), corner.y(), client.width(), client.height()});
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    fitFrameOnceKnown();
     // Once, from the first show: it runs before the loop handles 1045 and 1046.
     if (firstActivate)
         firstActivation();
@@ -237,6 +270,8 @@ void MainWindow::tabChosen(int index)
     shownTab = index;
     if (index == JournalsTab)
         postPageMessage(frJnx, PageMessage::Scan);
+    if (index == WorkbookTab && frExcel->isOutOfDate())
+        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
 }
 
 void MainWindow::askQuit()
@@ -245,20 +280,27 @@ void MainWindow::askQuit()
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
-bool MainWindow::busy() const
+void MainWindow::runEnded()
 {
-    return frFic->isBusy() || frExcel->isBusy() || frJnx->isBusy();
+    if (closeAfterRun)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    else if (saveAfterRun)
+        postPageMessage(this, PageMessage::SaveWorkbook);
+    saveAfterRun = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // Closing inside a run would free what the run still uses: wait for its end.
-    if (busy()) {
+    // Closing inside a run would free what the run still uses: it ends first, and
+    // nothing new starts meanwhile.
+    if (RunGuard::instance().isBusy()) {
         event->ignore();
-        closeRetry.start();
+        closeAfterRun = true;
+        RunGuard::instance().refuseRuns(true);
+        statusBar()->showMessage(translate(QStringLiteral("Zolen termine le travail en cours…")));
         return;
     }
-    closeRetry.stop();
+    closeAfterRun = false;
     // The pages write to the same file: when it refuses, the user hears it once.
     QStringList failures;
     const auto saving = [&failures](const std::function<void()> &save) {
@@ -291,7 +333,7 @@ bool MainWindow::event(QEvent *event)
         return QMainWindow::event(event);
     switch (message->message()) {
     case PageMessage::ShowWorkbookPage:
-        showWorkbookPage();
+        showWorkbookPage(message->argument());
         return true;
     case PageMessage::SaveWorkbook:
         saveWorkbook();
@@ -310,17 +352,25 @@ bool MainWindow::event(QEvent *event)
     }
 }
 
-void MainWindow::showWorkbookPage()
+void MainWindow::showWorkbookPage(int jump)
 {
-    PGC->setCurrentIndex(WorkbookTab);
+    // The user who has gone to another tab meanwhile stays there.
+    if (jump == 1 || PGC->currentIndex() == FilesTab)
+        PGC->setCurrentIndex(WorkbookTab);
     postPageMessage(frExcel, PageMessage::BuildWorkbook, 0);
 }
 
 void MainWindow::saveWorkbook()
 {
     // A request that comes in while a build runs is dropped: the book is half made.
-    if (frExcel->isBusy())
+    if (RunGuard::instance().isBusy())
         return;
+    // A book that no longer follows the options is made again first.
+    if (frExcel->isOutOfDate()) {
+        saveAfterRun = true;
+        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
+        return;
+    }
     const Workbook &book = frExcel->workbook();
     if (sheetCountOf(book) == 0) {
         showError(translate(QStringLiteral("Le classeur ne contient aucune feuille à enregistrer.")));
@@ -332,8 +382,11 @@ void MainWindow::saveWorkbook()
         {translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" 97-2003"), QStringLiteral("xls")},
         {translate(QStringLiteral("Fichiers Excel")), QStringLiteral("xlsx")}};
     int type = readSettingText(saveTypeKey, QString()) == types[1].suffix ? 1 : 0;
-    const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")), folder,
-                                                     types, type);
+    const QString month = frExcel->chosenMonthName();
+    const QString proposed = (month.isEmpty() ? QStringLiteral("Zolen.") : QStringLiteral("Zolen %1.").arg(month))
+                             + types[type].suffix;
+    const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")),
+                                                     QDir(folder).filePath(proposed), types, type);
     if (file.isEmpty())
         return;
     // A folder the settings file cannot hold would come back as another one.
@@ -342,6 +395,8 @@ void MainWindow::saveWorkbook()
         Application::reportingErrors([&] { writeSettingText(saveFolderKey, chosenFolder); });
     Application::reportingErrors([&] { writeSettingText(saveTypeKey, types.value(type, types[0]).suffix); });
     zolen::saveWorkbook(book, file);
+    statusBar()->showMessage(fillFormat(translate(QStringLiteral("Fichier enregistré: %s")), {QFileInfo(file).fileName()}),
+                             savedMessageMilliseconds);
 }
 
 void MainWindow::refreshAbout()
@@ -359,7 +414,7 @@ void MainWindow::showImportPage(int warning)
 
 void MainWindow::optionsChanged()
 {
-    PGC->setTabVisible(JournalsTab, options.journals);
+    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
 }
 
 void MainWindow::openDemoDataWindow()

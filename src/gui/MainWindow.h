@@ -5,7 +5,6 @@
 #include "SharedActions.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <QTranslator>
 
 class QLabel;
@@ -40,7 +39,7 @@ public:
     QLabel *modelPanel() const { return modelText; }
     DemoNotice *demonstrationNotice() const { return lblDemo; }
     // A close asked for while a run was active, done once the run has ended.
-    bool closeWaiting() const { return closeRetry.isActive(); }
+    bool closeWaiting() const { return closeAfterRun; }
 
     static constexpr int minimumWidth = 740;
     static constexpr int minimumHeight = 560;
@@ -48,6 +47,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -56,12 +56,15 @@ private:
     QWidget *addTab(const QString &caption, IconName icon);
     void placePage(QWidget *page, Tab tab);
     void restorePlacement();
+    void keepOnScreen();
+    void fitFrameOnceKnown();
     void storePlacement();
     void firstActivation();
     void tabChosen(int index);
     void askQuit();
-    bool busy() const;
-    void showWorkbookPage();
+    void runEnded();
+    // jump: 1 shows the workbook page whatever tab is current, 0 only from the import page.
+    void showWorkbookPage(int jump);
     void saveWorkbook();
     void refreshAbout();
     void showImportPage(int warning);
@@ -79,9 +82,11 @@ private:
     QLabel *versionText;
     QLabel *modelText;
     DemoNotice *lblDemo;
-    QTimer closeRetry;
     int shownTab = FilesTab;
     bool firstActivate = true;
+    bool closeAfterRun = false;
+    bool saveAfterRun = false;  // a save waits for the book to be rebuilt
+    bool frameFitted = false;
 };
 
 } // namespace zolen

@@ -2,6 +2,7 @@
 
 #include "DialogRunner.h"
 #include "PageMessages.h"
+#include "WindowSettings.h"
 #include "WrappingCheckBox.h"
 
 #include "program/RegisterModels.h"
@@ -9,7 +10,6 @@
 #include "text/Windows1252.h"
 #include "text/Translate.h"
 #include "localisation/Translator.h"
-#include "program/Options.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +52,7 @@ QPushButton *labelAndButton(QGroupBox *box, QLabel *label)
 OptionsPage::OptionsPage(QObject *mainWindow, QWidget *parent) : QWidget(parent), mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("OptionsPage"));
+    Options &options = windowSettings().options;
     auto *cxGroupBox1 = new QWidget(this);
     auto *cxGroupBox4 = new QWidget(cxGroupBox1);
     cxGroupBox4->setFixedWidth(185);
@@ -127,7 +128,8 @@ OptionsPage::OptionsPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
              cbAutoImport, cbAlwaysReadAllDirs, cbIncludeX};
     for (QCheckBox *box : boxes)
         connect(box, &QCheckBox::toggled, this, &OptionsPage::copyChanges);
-    connect(cbCaisse, &QComboBox::currentIndexChanged, this, &OptionsPage::copyChanges);
+    // A choice of the user's, also of the entry already chosen: that one too is announced.
+    connect(cbCaisse, &QComboBox::activated, this, &OptionsPage::copyChanges);
     connect(cxButton1, &QPushButton::clicked, this, &OptionsPage::changeLanguage);
     connect(cxButton2, &QPushButton::clicked, this, &OptionsPage::changeFolder);
 }
@@ -156,15 +158,16 @@ void OptionsPage::start()
     cbCaisse->addItems(modelNames);
     // A filled list selects its first entry by itself: none unless the model is known.
     cbCaisse->setCurrentIndex(-1);
+    const QString currentName = modelName(windowSettings().model);
     for (int i = 0; i < cbCaisse->count(); ++i) {
-        if (cbCaisse->itemText(i).compare(modelName(currentModel), Qt::CaseInsensitive) == 0
-            && !modelName(currentModel).isEmpty()) {
+        if (cbCaisse->itemText(i).compare(currentName, Qt::CaseInsensitive) == 0 && !currentName.isEmpty()) {
             cbCaisse->setCurrentIndex(i);
             break;
         }
     }
     lblLangue->setText(Translator::languageName(translator.currentLanguage));
-    lblForcedDir->setText(options.forcedCardFolder.isEmpty() ? notSet : options.forcedCardFolder);
+    const QString &folder = windowSettings().options.forcedCardFolder;
+    lblForcedDir->setText(folder.isEmpty() ? notSet : folder);
     updating = false;
     for (QGroupBox *box : framelessBoxes) {
         box->setFlat(true);
@@ -181,9 +184,9 @@ void OptionsPage::copyChanges()
         *flagOfBox.value(box) = box->isChecked();
     // With no entry chosen the model stays as it is.
     const int model = cbCaisse->currentIndex() + 1;
-    if (model > 0 && model != currentModel) {
-        currentModel = model;
-        saveCurrentModel();
+    if (model > 0 && model != windowSettings().model) {
+        windowSettings().model = model;
+        saveCurrentModel(model);
     }
     postPageMessage(mainWindow, PageMessage::OptionsChanged);
 }
@@ -201,7 +204,7 @@ void OptionsPage::changeLanguage()
 
 void OptionsPage::changeFolder()
 {
-    QString folder = options.forcedCardFolder;
+    QString folder = windowSettings().options.forcedCardFolder;
     // The prompt is shown as passed, in French whatever the language.
     const QString prompt = QStringLiteral("Entrez le dir des fichiers sur la carte\r\n(Ex: \"\\CASIO\\export\\\")");
     if (!askText(QStringLiteral("Dir fichiers de la caisse"), prompt, folder))
@@ -219,7 +222,7 @@ void OptionsPage::changeFolder()
                          {folder}));
         return;
     }
-    options.forcedCardFolder = folder;
+    windowSettings().options.forcedCardFolder = folder;
     lblForcedDir->setText(folder);
     postPageMessage(mainWindow, PageMessage::OptionsChanged);
 }

@@ -1,18 +1,38 @@
 #pragma once
-// One long run at a time in the whole window: an import and a workbook build
-// both let the window process events, and neither may start inside the other.
+// One long run at a time in the whole window, on a worker thread: an import, a
+// workbook build, the writing of sample days. The run takes its settings as a
+// value; its log lines and progress reach the window in the order written, and
+// its result is handed back on the window's thread when it ends.
 #include <QObject>
+#include <QPointer>
+#include <functional>
+#include <mutex>
+#include <vector>
 
-#include "program/ActivityLog.h"
-#include "program/Options.h"
+class QThread;
 
 namespace zolen {
+
+class ProgressSink;
 
 class RunGuard : public QObject {
     Q_OBJECT
 public:
     static RunGuard &instance();
-    bool isBusy() const { return busy; }
+    bool isBusy() const { return worker != nullptr; }
+    // No run is going on and runs are accepted.
+    bool mayStart() const { return !worker && !refusing; }
+
+    // Runs work on the worker thread, when mayStart (false otherwise). Its log lines go
+    // to the window thread's log, its progress to progress (when given); done runs on
+    // the window's thread once the work has ended, before busyChanged(false). Progress
+    // and done are dropped when owner is gone meanwhile.
+    bool start(QObject *owner, std::function<void()> work, std::function<void()> done,
+               ProgressSink *progress = nullptr);
+    // The owner is going away: waits for its run to end and hands it nothing more.
+    void abandonRun(const QObject *owner);
+    // While the window closes, every new run is refused.
+    void refuseRuns(bool refused) { refusing = refused; }
 
 signals:
     // True when a run starts, false when it has ended: pages disable their
@@ -20,38 +40,26 @@ signals:
     void busyChanged(bool busy);
 
 private:
-    friend class ActiveRun;
-    bool busy = false;
-};
+    friend class QueuedProgress;
+    // From the worker: a call for the window's thread, made in the order handed.
+    void hand(std::function<void()> call);
+    // On the window's thread: the calls handed so far.
+    Q_INVOKABLE void makeHandedCalls();
+    // The worker's last call; number is the run's.
+    void endRun(quint64 number);
+    bool isCurrent(quint64 number) const { return worker && number == runNumber; }
 
-// The settings a run reads while it goes on: the register model and the options.
-struct RunSettings {
-    int model = 0;
-    Options options;
+    // Through a lock of the standard library, so that the thread checker sees the
+    // order of everything a run hands over.
+    std::mutex handedLock;
+    std::vector<std::function<void()>> handed;
 
-    static RunSettings current();
-    void apply() const;
-    bool operator==(const RunSettings &) const = default;
-};
-
-// Marks one run for its scope. The run keeps the settings of its start: a
-// change made meanwhile (on the options page) takes effect when it ends, so a
-// month is never read half with one register layout and half with another.
-class ActiveRun {
-public:
-    // Only when the guard is not busy.
-    ActiveRun();
-    ~ActiveRun();
-    ActiveRun(const ActiveRun &) = delete;
-    ActiveRun &operator=(const ActiveRun &) = delete;
-
-private:
-    void breathe();
-
-    RunSettings started;
-    RunSettings changedMeanwhile;
-    bool changed = false;
-    BreatheHook previousHook;
+    QThread *worker = nullptr;
+    QPointer<QObject> owner;
+    ProgressSink *progress = nullptr;
+    std::function<void()> done;
+    quint64 runNumber = 0;
+    bool refusing = false;
 };
 
 } // namespace zolen

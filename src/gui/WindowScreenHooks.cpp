@@ -1,7 +1,5 @@
 #include "WindowScreenHooks.h"
 
-#include "program/ActivityLog.h"
-
 #include <QApplication>
 #include <QCursor>
 
@@ -38,7 +36,6 @@ void installWindowHooks()
 {
     static WindowScreenHooks screen;
     setScreenHooks(&screen);
-    setBreatheHook([] { QCoreApplication::processEvents(); });
 }
 
 } // namespace zolen

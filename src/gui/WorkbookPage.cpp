@@ -3,6 +3,7 @@
 #include "text/ProgramFolder.h"
 #include "ActionButton.h"
 #include "RunGuard.h"
+#include "WindowSettings.h"
 #include "WorkbookView.h"
 #include "text/Translate.h"
 #include "reports/MonthWorkbook.h"
@@ -19,19 +20,6 @@
 #include <QVBoxLayout>
 
 namespace zolen {
-
-namespace {
-
-// The busy cursor for a scope, popped also when the build fails.
-class HourglassShown {
-public:
-    HourglassShown() { pushHourglass(); }
-    ~HourglassShown() { popCursor(); }
-    HourglassShown(const HourglassShown &) = delete;
-    HourglassShown &operator=(const HourglassShown &) = delete;
-};
-
-} // namespace
 
 WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *parent)
     : QWidget(parent), mainWindow(mainWindow), saveAction(saveAction), tables(std::make_unique<ReportTables>())
@@ -83,6 +71,9 @@ WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *pa
 
 WorkbookPage::~WorkbookPage()
 {
+    if (RunGuard::instance().isBusy() && builtBook)
+        popCursor(); // the build's busy cursor
+    RunGuard::instance().abandonRun(this);
     view->clear(); // the tables read the book, which goes first
 }
 
@@ -103,33 +94,68 @@ bool WorkbookPage::event(QEvent *event)
     if (event->type() != PageMessageEvent::typeOf(PageMessage::BuildWorkbook))
         return QWidget::event(event);
     const int what = static_cast<PageMessageEvent *>(event)->argument();
-    if (RunGuard::instance().isBusy())
+    const RunGuard &guard = RunGuard::instance();
+    if (guard.isBusy())
         deferred = what; // the latest request, once the running import or build has ended
-    else
+    else if (guard.mayStart())
         buildWorkbook(what);
     return true;
 }
 
+bool WorkbookPage::isOutOfDate() const
+{
+    if (!builtWith)
+        return false;
+    const RunSettings &now = windowSettings();
+    const Options &was = builtWith->options;
+    const Options &is = now.options;
+    return builtWith->model != now.model || was.allLines != is.allLines || was.showZeros != is.showZeros
+           || was.functions != is.functions || was.transactions != is.transactions || was.pluItems != is.pluItems
+           || was.departments != is.departments || was.groups != is.groups || was.hourly != is.hourly
+           || was.cashiers != is.cashiers || was.eanItems != is.eanItems || was.includeXReports != is.includeXReports;
+}
+
 void WorkbookPage::buildWorkbook(int what)
 {
-    ActiveRun run;
     if (saveAction)
         saveAction->setEnabled(false); // the book is being remade
     view->clear();
     clearBook(book);
     tables->clearTables(); // no month shown: the previous month's sheets must not come back
+    builtWith.reset();
     if (what == 0)
         rereadMonths();
     searchAction->setVisible(false); // later months are chosen in the list
-    HourglassShown hourglass;
-    setProgressSink(this);
     const QString folder = chosenMonthFolder();
-    bool built = true;
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
         logLine(translate("Importation des fichiers dans Excel") + "...");
-    else
-        built = buildMonthWorkbook(*tables, book, folder);
-    setProgressSink(nullptr);
+        view->showWorkbook(book);
+        return;
+    }
+    const RunSettings settings = windowSettings();
+    builtBook = std::make_unique<Workbook>();
+    pushHourglass();
+    const bool started = RunGuard::instance().start(
+        this,
+        [this, folder, settings, tables = tables.get(), filled = builtBook.get()] {
+            built = buildMonthWorkbook(*tables, *filled, folder, settings);
+        },
+        [this, settings] {
+            builtWith = settings;
+            buildDone();
+        },
+        this);
+    if (!started) {
+        popCursor();
+        builtBook.reset();
+    }
+}
+
+void WorkbookPage::buildDone()
+{
+    popCursor();
+    book.replaceSheets(*builtBook);
+    builtBook.reset();
     view->showWorkbook(book);
     // A book without a sheet cannot be saved.
     if (built && saveAction && sheetCountOf(book) > 0)
@@ -155,12 +181,24 @@ void WorkbookPage::rereadMonths()
     eventsOn = true;
 }
 
-QString WorkbookPage::chosenMonthFolder() const
+std::optional<StoreMonth> WorkbookPage::chosenMonth() const
 {
     const QString caption = monthList->currentText();
     if (caption.isEmpty() || months.count() == 0)
-        return {};
-    return months.monthAt(months.indexOfCaption(caption)).monthPath;
+        return std::nullopt;
+    return months.monthAt(months.indexOfCaption(caption));
+}
+
+QString WorkbookPage::chosenMonthFolder() const
+{
+    const std::optional<StoreMonth> month = chosenMonth();
+    return month ? month->monthPath : QString();
+}
+
+QString WorkbookPage::chosenMonthName() const
+{
+    const std::optional<StoreMonth> month = chosenMonth();
+    return month ? QStringLiteral("%1-%2").arg(month->year).arg(month->month, 2, 10, QLatin1Char('0')) : QString();
 }
 
 void WorkbookPage::startProgress(ProgressBar, const QString &, int maximum)

@@ -3,9 +3,10 @@
 // built from its report files and shown sheet by sheet.
 #include "PageMessages.h"
 #include "import/StoreMonths.h"
+#include "program/Progress.h"
+#include "program/RunSettings.h"
 #include "reports/ReportTables.h"
 #include "xls/Workbook.h"
-#include "program/Progress.h"
 
 #include <QWidget>
 #include <memory>
@@ -31,6 +32,11 @@ public:
     bool isBusy() const;
     // The book shown, which the save action writes.
     const Workbook &workbook() const { return book; }
+    // The month chosen in the list, as "2026-12"; empty when there is none.
+    QString chosenMonthName() const;
+    // A month was built with settings that differ, in what a build reads, from the
+    // window's now: the book no longer shows what the options say.
+    bool isOutOfDate() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -38,7 +44,9 @@ protected:
 private:
     // 0: the month list read again and its newest month built; 1: the chosen month.
     void buildWorkbook(int what);
+    void buildDone();
     void rereadMonths();
+    std::optional<StoreMonth> chosenMonth() const;
     QString chosenMonthFolder() const;
 
     void startProgress(ProgressBar bar, const QString &caption, int maximum) override;
@@ -48,8 +56,11 @@ private:
     QObject *mainWindow;
     QAction *saveAction;
     StoreMonths months;
-    std::unique_ptr<ReportTables> tables;
+    std::unique_ptr<ReportTables> tables;  // the running build's until it ends
     Workbook book;
+    std::unique_ptr<Workbook> builtBook;  // filled by the running build
+    bool built = false;                   // the build ran to its end; set on the worker
+    std::optional<RunSettings> builtWith;  // the settings of the last month built
     bool eventsOn = false;
     std::optional<int> deferred;
 

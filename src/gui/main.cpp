@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "MainWindow.h"
 #include "WindowScreenHooks.h"
+#include "WindowSettings.h"
 #include "program/Options.h"
 
 
@@ -11,9 +12,10 @@
 int main(int argc, char *argv[])
 {
     zolen::Application application(argc, argv);
+    application.closeWindowsOnTermination();
     zolen::installWindowHooks();
     // The flags live beside the program, whose folder the application knows.
-    zolen::Application::reportingErrors(zolen::loadOptions);
+    zolen::Application::reportingErrors([] { zolen::windowSettings().options = zolen::loadOptions(); });
     std::unique_ptr<zolen::MainWindow> window;
     zolen::Application::reportingErrors([&] { window = std::make_unique<zolen::MainWindow>(); });
     if (!window)
@@ -21,6 +23,6 @@ int main(int argc, char *argv[])
     window->show();
     const int code = application.exec();
     window.reset();
-    zolen::Application::reportingErrors(zolen::saveOptions);
+    zolen::Application::reportingErrors([] { zolen::saveOptions(zolen::windowSettings().options); });
     return code;
 }

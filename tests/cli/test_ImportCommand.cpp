@@ -1,14 +1,21 @@
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
+#include "import/StoreLock.h"
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace zolen;
 
 using namespace cardFixtures;
 using testSupport::runCli;
+using testSupport::readFile;
 using testSupport::writeFile;
 
 namespace {
@@ -60,6 +67,41 @@ TEST_F(ImportCommandTest, RunStoppedByAnErrorExitsWithOne)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.contains(" - Erreur:La carte flash n'est plus accessible: ")) << result.out.toStdString();
     EXPECT_FALSE(result.out.contains("fichiers ont été copiés"));
+}
+
+// The first run's copies all, the second one's waits for it and then finds nothing
+// new; the list of finished months is the second run's, which found them complete.
+TEST_F(ImportCommandTest, TwoImportsIntoOneStoreTakeTurns)
+{
+    writeFile(card + "/2015/02/Z001_10.CSV", csvReport(1, QDate(2015, 2, 10), {}));
+    const QString waiting = " - Une autre importation est en cours dans ce dossier de données; Zolen attend qu'elle se termine...\n";
+    std::optional<StoreLock> held(std::in_place, home.filePath("DataXZ"));
+
+    QProcess runs[2];
+    QString out[2];
+    for (QProcess &run : runs)
+        run.start(ZOLEN_BINARY_DIR "/zolen-cli", {"--home", home.path(), "--model", "4", "import", "--card", card});
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 2; ++i)
+        while (!out[i].contains(waiting) && runs[i].state() != QProcess::NotRunning && clock.elapsed() < 30000) {
+            runs[i].waitForReadyRead(100);
+            out[i] += QString::fromUtf8(runs[i].readAllStandardOutput());
+        }
+    ASSERT_EQ(out[0].toStdString(), waiting.toStdString());
+    ASSERT_EQ(out[1].toStdString(), waiting.toStdString());
+    held.reset();
+
+    QStringList outputs;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(runs[i].waitForFinished(30000));
+        EXPECT_EQ(runs[i].exitCode(), 0) << runs[i].readAllStandardError().toStdString();
+        outputs.append(out[i] + QString::fromUtf8(runs[i].readAllStandardOutput()));
+    }
+    outputs.sort(); // " - 3" before " - I"
+    EXPECT_EQ(outputs[0].toStdString(), (waiting + "Copie des fichiers de la carte flash...\n - 3 fichiers ont été copiés\n").toStdString());
+    EXPECT_EQ(outputs[1].toStdString(), (waiting + "Copie des fichiers de la carte flash...\n - Il n'y a pas de nouveaux fichiers\n").toStdString());
+    EXPECT_EQ(readFile(home.filePath("Zolen-D.txt")), "2015\\02\r\n2015\\03\r\n");
 }
 
 TEST_F(ImportCommandTest, UsageErrorsExitWithTwo)

@@ -2,10 +2,13 @@
 // What the page tests share: the application object, a stand-in for the main
 // window that records the messages posted to it, and running posted events.
 #include "gui/PageMessages.h"
+#include "gui/RunGuard.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QPair>
+#include <QThread>
 
 using namespace zolen;
 
@@ -39,9 +42,17 @@ protected:
     }
 };
 
-// Handles every posted event, also those posted while handling them.
+// Handles every posted event, also those posted while handling them, and waits
+// for the run they start to end.
 inline void runPostedEvents()
 {
+    const QDeadlineTimer deadline(60000);
+    do {
+        for (int i = 0; i < 50; ++i)
+            QCoreApplication::sendPostedEvents();
+        if (zolen::RunGuard::instance().isBusy())
+            QThread::msleep(1);
+    } while (zolen::RunGuard::instance().isBusy() && !deadline.hasExpired());
     for (int i = 0; i < 50; ++i)
         QCoreApplication::sendPostedEvents();
 }

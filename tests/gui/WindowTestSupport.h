@@ -4,6 +4,7 @@
 // with the program-wide state reset.
 #include "gui/Application.h"
 #include "gui/DialogRunner.h"
+#include "gui/WindowSettings.h"
 
 #include "import/Volumes.h"
 #include "text/ProgramFolder.h"
@@ -11,11 +12,14 @@
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
 #include "program/Options.h"
-#include "program/StoreFolders.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -30,6 +34,16 @@ inline void ensureApplication()
     static char *argv[] = {name, nullptr};
     if (!qApp)
         new zolen::Application(argc, argv);
+}
+
+// Chooses an entry of a drop-down list as a user does: the list opened, the entry
+// made current, Return pressed (the entry already chosen included).
+inline void chooseInList(QComboBox *list, int index)
+{
+    list->showPopup();
+    QAbstractItemView *entries = list->view();
+    entries->setCurrentIndex(list->model()->index(index, list->modelColumn()));
+    QTest::keyClick(entries, Qt::Key_Return);
 }
 
 // One question put to the user: its kind ("info", "error", "yesno", "text",
@@ -51,6 +65,7 @@ public:
     std::deque<QString> saveFiles;   // an empty name cancels
     QList<Asked> asked;
     QStringList saveFolders;         // the folder each save dialog opened in
+    QStringList proposedNames;       // and the file name it proposed
     std::deque<int> saveTypes;       // the type chosen in each save dialog; the one offered when none
     QList<int> saveTypesOffered;     // the type each save dialog offered first
 
@@ -78,14 +93,15 @@ public:
         asked.append({"choose", caption, entries.join(u'|')});
         return take(choices, 0);
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &folder,
+    QString saveFileName(QWidget *, const QString &caption, const QString &proposedFile,
                          const QList<zolen::SaveFileType> &types, int &type) override
     {
         QStringList offered;
         for (const zolen::SaveFileType &fileType : types)
             offered << fileType.description + QStringLiteral(" (*.") + fileType.suffix + QLatin1Char(')');
         asked.append({"save", caption, offered.join(u'|')});
-        saveFolders.append(folder);
+        saveFolders.append(QFileInfo(proposedFile).path());
+        proposedNames.append(QFileInfo(proposedFile).fileName());
         saveTypesOffered.append(type);
         type = take(saveTypes, type);
         return take(saveFiles, QString());
@@ -128,10 +144,8 @@ public:
         translator.currentLanguage = 0;
         translator.offerGerman = true;
         translator.chooser = zolen::chooseByButtons;
-        currentModel = 0;
-        cardFolderPrefix.clear(); // a demonstration moves the card's folder
-        cardReportFolder = QStringLiteral("XZ");
-        loadOptions();
+        windowSettings() = RunSettings();
+        windowSettings().options = loadOptions();
     }
     ~programFolder()
     {

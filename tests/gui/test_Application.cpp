@@ -2,9 +2,16 @@
 // program goes on.
 #include "WindowTestSupport.h"
 
+#include "gui/Application.h"
+#include "gui/MainWindow.h"
+
+#include "settings/IniFile.h"
 #include "text/TextHelpers.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <csignal>
 #include <stdexcept>
 
 using namespace zolen;
@@ -52,6 +59,30 @@ TEST(GeneralErrorReport, EscapedErrorsAreShownAndTheLoopGoesOn)
         EXPECT_EQ(dialogs.asked[i].kind, "error");
         EXPECT_EQ(dialogs.asked[i].text, QString::fromUtf8(cases[i].shown));
     }
+}
+
+// The end of the session (SIGTERM) closes the window as the user would: the
+// placement is stored, and the program goes on to its end instead of dying.
+TEST(TerminationRequest, ClosesTheWindowAndSavesWhatItKeeps)
+{
+    windowTest::programFolder home;
+    windowTest::ScriptedDialogs dialogs;
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    static_cast<Application *>(qApp)->closeWindowsOnTermination();
+    MainWindow window;
+    window.show();
+    ASSERT_FALSE(QFile::exists(propertiesStoreFile(QString())));
+
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    QElapsedTimer timer;
+    timer.start();
+    while (window.isVisible() && timer.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(window.isVisible());
+    WindowPlacement placement;
+    EXPECT_TRUE(loadWindowPlacement(propertiesStoreFile(QString()), "FzolMain", placement));
+    EXPECT_TRUE(dialogs.asked.isEmpty());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "text/ProgramFolder.h"
 #include "CardFixtures.h"
+#include "PageTestSupport.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -41,6 +41,12 @@ protected:
         window.drawQuantity = [] { return 2; };
     }
     template <typename T> T *child(const char *name) { return window.findChild<T *>(name); }
+    // The run ends, and the message that follows it is shown.
+    void finishRun()
+    {
+        pageTestSupport::runPostedEvents();
+        QCoreApplication::processEvents();
+    }
     void setRange(const QDate &from, const QDate &to)
     {
         child<QDateEdit>("fromDate")->setDate(from);
@@ -81,21 +87,15 @@ TEST_F(DemoDataWindowTest, RunShowsEachDayRefusesASecondRunAndEndsWithFini)
     child<QComboBox>("languageBox")->setCurrentText("NL");
     window.show();
     QPushButton *doIt = child<QPushButton>("doItButton");
-    // Runs at the window's first breath, inside the run.
-    bool enabledDuringRun = true, closedDuringRun = true;
-    QString dayDuringRun;
-    QTimer::singleShot(0, &window, [&] {
-        enabledDuringRun = doIt->isEnabled();
-        dayDuringRun = child<QLabel>("dayLabel")->text();
-        doIt->click();
-        window.reject();
-        closedDuringRun = !window.isVisible();
-    });
     doIt->click();
+    // The days are written on the worker; the window stays free and refuses a second run.
+    EXPECT_TRUE(window.isBusy());
+    EXPECT_FALSE(doIt->isEnabled());
+    doIt->click();
+    window.reject();
+    EXPECT_TRUE(window.isVisible());
+    finishRun();
 
-    EXPECT_FALSE(enabledDuringRun);
-    EXPECT_EQ(dayDuringRun, "28-02-24");
-    EXPECT_FALSE(closedDuringRun);
     EXPECT_EQ(shown("info"), QStringList{"fini"});
     EXPECT_TRUE(shown("error").isEmpty());
     EXPECT_EQ(child<QLabel>("dayLabel")->text(), "01-03-24");
@@ -112,6 +112,7 @@ TEST_F(DemoDataWindowTest, ReversedRangeWritesNothingButSaysFini)
 {
     setRange(QDate(2024, 3, 2), QDate(2024, 3, 1));
     child<QPushButton>("doItButton")->click();
+    finishRun();
     EXPECT_EQ(shown("info"), QStringList{"fini"});
     EXPECT_TRUE(filesBelow(home.path()).isEmpty());
 }
@@ -121,6 +122,7 @@ TEST_F(DemoDataWindowTest, FailureShowsTheErrorAndNoFini)
     testSupport::writeFile(home.filePath("CASIO"), "not a folder");
     setRange(QDate(2024, 3, 1), QDate(2024, 3, 2));
     child<QPushButton>("doItButton")->click();
+    finishRun();
     EXPECT_TRUE(shown("info").isEmpty());
     const QStringList errors = shown("error");
     ASSERT_EQ(errors.size(), 1);

@@ -90,8 +90,10 @@ TEST_F(EndToEndTest, CardFoundImportedBuiltAndItsJournalsListed)
     // Detection, import, then the "Excel" tab with the newest month: nothing touched.
     ASSERT_TRUE(waitUntil([&] { return sheets->count() > 0 && !window.workbookPage()->isBusy(); }));
     EXPECT_EQ(window.tabs()->currentIndex(), MainWindow::WorkbookTab);
-    // The import page's panel is as wide as the main window's minimum less 20.
-    EXPECT_EQ(window.importPage()->findChild<QGroupBox *>("cxGroupBox1")->width(), MainWindow::minimumWidth - 20);
+    // The import page's panel is at least as wide as the main window's minimum less 20, and fills the page.
+    const QGroupBox *panel = window.importPage()->findChild<QGroupBox *>("cxGroupBox1");
+    EXPECT_GE(panel->width(), MainWindow::minimumWidth - 20);
+    EXPECT_EQ(panel->width(), window.importPage()->width());
 
     // The store holds the card's files, months in their folders.
     EXPECT_EQ(filesBelow(home.path("DataXZ")),
@@ -157,7 +159,7 @@ TEST_F(EndToEndTest, DemonstrationFindsItsOwnSampleCard)
         QTabWidget *sheets = window.workbookPage()->findChild<QTabWidget *>("ssBook");
         ASSERT_TRUE(waitUntil([&] { return sheets->count() > 0 && !window.workbookPage()->isBusy(); }));
         EXPECT_TRUE(window.demonstrationNotice()->isVisible());
-        EXPECT_EQ(currentModel, 4);
+        EXPECT_EQ(windowSettings().model, 4);
         EXPECT_EQ(window.workbookPage()->findChild<QComboBox *>("cbYm")->currentText(), "2024 mars");
         const QStringList log = lines(window.importPage()->findChild<QPlainTextEdit *>("cxMemo1"));
         ASSERT_GE(log.size(), 5);

@@ -8,7 +8,8 @@
 #include "PageTestSupport.h"
 #include "settings/IniFile.h"
 #include "TestSupport.h"
-#include "program/Options.h"
+#include "gui/WindowSettings.h"
+#include "program/ActivityLog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,6 +44,7 @@ protected:
     void SetUp() override
     {
         application();
+        windowSettings() = env.settings;
         QDir().mkpath(system);
         QDir().mkpath(empty);
         writeFile(card + "/CASIO/SE3000/XZ/2015/03/Z001_15.CSV", csvReport(1, QDate(2015, 3, 15), {}));
@@ -80,7 +82,8 @@ TEST_F(ImportPageTest, FirstStartFindsTheCardAndImportsByItself)
     EXPECT_EQ(drives()->currentText(), card);
     EXPECT_THAT(log(), ElementsAre("Zolen a trouvé la carte flash sur " + card, "Copie des fichiers de la carte flash...",
                                    " - 2 fichiers ont été copiés"));
-    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 0}}));
+    // Found by itself at start: the workbook is shown whatever tab the user is on.
+    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 1}}));
     EXPECT_TRUE(visible("actNoFlash"));
     EXPECT_TRUE(visible("actImport"));
     EXPECT_FALSE(visible("actRelire"));
@@ -109,7 +112,7 @@ TEST_F(ImportPageTest, NoCardAnywhereShowsTheWarningAndTheSearch)
 
 TEST_F(ImportPageTest, StoredDriveWithoutCardIsReportedThenTheSearchFindsIt)
 {
-    options.autoImport = false;
+    windowSettings().options.autoImport = false;
     writeSettingText("flashdrive", empty);
     startPage();
     EXPECT_EQ(drives()->currentText(), empty);
@@ -135,7 +138,7 @@ TEST_F(ImportPageTest, StoredDriveWithoutCardIsReportedThenTheSearchFindsIt)
 TEST_F(ImportPageTest, StoredDriveNotMountedTodayIsSearchedFor)
 {
     writeSettingText("flashdrive", root.filePath("unmounted"));
-    options.autoImport = false;
+    windowSettings().options.autoImport = false;
     startPage();
     EXPECT_EQ(drives()->currentIndex(), -1);
     detect();
@@ -143,36 +146,44 @@ TEST_F(ImportPageTest, StoredDriveNotMountedTodayIsSearchedFor)
     EXPECT_EQ(log().first(), "Zolen a trouvé la carte flash sur " + card);
 }
 
-TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEnd)
+// A spreadsheet register's import, held at its reader while the test acts.
+TEST_F(ImportPageTest, RequestsDuringARunWaitForItsEndAndTheWarningGoesAtItsStart)
 {
-    options.autoImport = false;
+    windowSettings().model = 5;
+    windowSettings().options.autoImport = false;
+    writeRegisterWorkbook(card + "/pos/export/xz0001.xls", "RAPPORT 15/03/2015", {{"Z 11"}, {"CAFE", "2", "3"}});
+    testSupport::HeldWorkbookReader reader;
     startPage();
     detect();
-    int breaths = 0;
-    bool controlsDisabled = false;
-    env.onBreathe = [&] {
-        if (breaths++ == 0) {
-            controlsDisabled = !drives()->isEnabled() && !child<QAction>("actImport")->isEnabled();
-            child<QAction>("actImport")->trigger();
-            postPageMessage(page.get(), PageMessage::StartImport);
-            postPageMessage(page.get(), PageMessage::Scan); // the latest request wins
-        }
-        QCoreApplication::processEvents();
-    };
+    page->showWarning(); // a failed build before
+    ASSERT_TRUE(warned());
     child<QAction>("actImport")->trigger();
-    EXPECT_TRUE(controlsDisabled);
-    EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1);
-    EXPECT_EQ(log().last(), " - 2 fichiers ont été copiés");
-    EXPECT_TRUE(drives()->isEnabled());
-    env.onBreathe = nullptr;
+    ASSERT_TRUE(reader.waitUntilHeld());
+    EXPECT_TRUE(page->isBusy());
+    EXPECT_FALSE(warned());
+    EXPECT_FALSE(drives()->isEnabled());
+    EXPECT_FALSE(child<QAction>("actImport")->isEnabled());
+    postPageMessage(page.get(), PageMessage::StartImport);
+    postPageMessage(page.get(), PageMessage::Scan); // the latest request wins
+    QCoreApplication::sendPostedEvents();
+    reader.release();
     runPostedEvents();
-    EXPECT_EQ(log().count("Copie des fichiers de la carte flash..."), 1); // the deferred scan, not an import
-    EXPECT_EQ(log().last(), "Ou continuez sans lire la carte flash.");
+    EXPECT_FALSE(page->isBusy());
+    EXPECT_TRUE(drives()->isEnabled());
+    const QStringList lines = log();
+    EXPECT_EQ(lines.count("Copie des fichiers de la carte flash..."), 1); // the deferred scan, not an import
+    const qsizetype summary = lines.indexOf(" - 1 fichiers ont été copiés");
+    ASSERT_GT(summary, 0);
+    EXPECT_EQ(lines.mid(summary + 1), (QStringList{"Zolen a trouvé la carte flash sur " + card,
+                                                   "Cliquez sur \"Lire les fichiers de la carte flash\".",
+                                                   "Ou continuez sans lire la carte flash."}));
+    // Asked for by the button: the workbook follows only if the import page is still shown.
+    EXPECT_EQ(mainWindow.messages, (QList<QPair<int, int>>{{1041, 0}}));
 }
 
 TEST_F(ImportPageTest, FailedBuildShowsTheWarningOnTheLog)
 {
-    options.autoImport = false;
+    windowSettings().options.autoImport = false;
     startPage();
     detect();
     EXPECT_FALSE(warned());

@@ -2,12 +2,11 @@
 // out of date, newest first, the journal shown, the widths kept.
 #include "gui/JournalPage.h"
 
-#include "program/RegisterModels.h"
+#include "gui/WindowSettings.h"
 #include "CardFixtures.h"
 #include "PageTestSupport.h"
 #include "settings/IniFile.h"
 #include "TestSupport.h"
-#include "program/Options.h"
 
 #include <QFontInfo>
 #include <QListView>
@@ -36,7 +35,7 @@ protected:
 
     void SetUp() override
     {
-        journalListUpToDate = false;
+        windowSettings() = env.settings;
         put("EJ010311.TXT", "premier\r\n");
         put("EJ030311.TXT", QByteArray("TOTAL\0 \x80 3\r\nFIN\r\n", 17));
         put("EJ020311.TXT", "deux\r\n");
@@ -66,12 +65,11 @@ TEST_F(JournalPageTest, ListsNewestFirstAndShowsTheNewestDay)
     scan();
     EXPECT_EQ(items(), QStringList({"03-03-11 jeu. 00:00", "02-03-11 mer. 00:00", "01-03-11 mar. 00:00"}));
     EXPECT_EQ(text()->toPlainText(), QString::fromUtf8("TOTAL € 3\nFIN"));
-    EXPECT_TRUE(journalListUpToDate);
     EXPECT_TRUE(QFontInfo(text()->font()).fixedPitch());
 
-    currentModel = 4; // the list text follows the model when drawn
+    windowSettings().model = 4; // the list text follows the model when drawn
     EXPECT_EQ(items().first(), "03-03-11 jeu.");
-    currentModel = 2;
+    windowSettings().model = 2;
 
     dates()->setCurrentIndex(dates()->model()->index(2, 0));
     EXPECT_EQ(text()->toPlainText(), "premier");
@@ -85,7 +83,7 @@ TEST_F(JournalPageTest, ScansAgainOnlyAfterAnImport)
     scan(); // no import in between: the choice stays
     EXPECT_EQ(items().size(), 3);
     EXPECT_EQ(text()->toPlainText(), "deux");
-    journalListUpToDate = false; // what every import run does
+    page->markListOutOfDate(); // what every import run does
     scan();
     EXPECT_EQ(items().size(), 4);
     EXPECT_EQ(dates()->currentIndex().row(), 0);
@@ -100,11 +98,12 @@ TEST_F(JournalPageTest, UnreadableJournalLeavesTheText)
     EXPECT_EQ(text()->toPlainText(), QString::fromUtf8("TOTAL € 3\nFIN"));
 }
 
+// The list keeps its stored width within bounds; the text takes the rest of the page, so it grows with the window.
 TEST_F(JournalPageTest, WidthsKeptAndRestoredWithinBounds)
 {
     const struct {
-        int stored1, stored2, list, shown;
-    } cases[] = {{200, 300, 200, 300}, {0, -5, 60, 60}, {100000, 90, 4000, 90}};
+        int stored1, stored2, list;
+    } cases[] = {{200, 300, 200}, {0, -5, 60}, {100000, 90, 4000}};
     for (const auto &c : cases) {
         writeSettingInt("jnx1", c.stored1);
         writeSettingInt("jnx2", c.stored2);
@@ -112,13 +111,17 @@ TEST_F(JournalPageTest, WidthsKeptAndRestoredWithinBounds)
         restored.resize(6000, 400); // started at the first activation: shown, laid out
         restored.show();
         restored.start();
-        const QList<int> sizes = restored.findChild<QSplitter *>()->sizes();
+        auto *splitter = restored.findChild<QSplitter *>();
+        const QList<int> sizes = splitter->sizes();
         EXPECT_EQ(sizes.value(0), c.list) << c.stored1;
-        EXPECT_EQ(sizes.value(1), c.shown) << c.stored2;
-        EXPECT_FALSE(restored.findChild<QSplitter *>()->childrenCollapsible());
+        EXPECT_EQ(sizes.value(1), 6000 - c.list - splitter->handleWidth()) << c.stored2;
+        EXPECT_FALSE(splitter->childrenCollapsible());
+        restored.resize(7000, 400);
+        EXPECT_EQ(splitter->sizes().value(0), c.list) << c.stored1;
+        EXPECT_EQ(splitter->sizes().value(1), 7000 - c.list - splitter->handleWidth()) << c.stored2;
         restored.saveSettings();
         EXPECT_EQ(readSettingInt("jnx1", 0), c.list);
-        EXPECT_EQ(readSettingInt("jnx2", 0), c.shown);
+        EXPECT_EQ(readSettingInt("jnx2", 0), 7000 - c.list - splitter->handleWidth());
     }
 }
 

@@ -8,7 +8,9 @@
 #include "gui/OptionsPage.h"
 #include "gui/PageMessages.h"
 #include "gui/ImportPage.h"
+#include "gui/JournalPage.h"
 #include "gui/RunGuard.h"
+#include "gui/ScreenAreas.h"
 #include "gui/WorkbookPage.h"
 
 #include "import/DemoMode.h"
@@ -26,9 +28,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 
 using namespace zolen;
 
@@ -44,12 +51,41 @@ QStringList tabTexts(const QTabWidget *tabs)
     return texts;
 }
 
-// Lets the posted messages and queued calls run.
+// Lets the posted messages and queued calls run, and the runs they start end.
 void settle()
 {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    for (int quiet = 0; quiet < 2 && timer.elapsed() < 60000;) {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        if (RunGuard::instance().isBusy()) {
+            quiet = 0;
+            QThread::msleep(1);
+        } else {
+            ++quiet;
+        }
+    }
 }
+
+// A run of the worker that waits until released: the window is busy meanwhile.
+class HeldRun {
+public:
+    HeldRun()
+    {
+        // The worker holds the flag too: it may look at it once more after this object has gone.
+        EXPECT_TRUE(RunGuard::instance().start(&owner, [released = released] {
+            while (!*released)
+                QThread::msleep(1);
+        }, [] {}));
+    }
+    ~HeldRun() { release(); }
+    void release() { *released = true; }
+
+private:
+    QObject owner;
+    std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
+};
 
 bool waitUntil(const std::function<bool()> &done)
 {
@@ -59,6 +95,12 @@ bool waitUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return done();
 }
+
+// Screens of the given areas for one test, the real ones afterwards.
+struct ScopedScreenAreas {
+    explicit ScopedScreenAreas(const QList<QRect> &areas) { zolen::setScreenAreas(areas); }
+    ~ScopedScreenAreas() { zolen::setScreenAreas({}); }
+};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -112,7 +154,7 @@ TEST_F(MainWindowTest, StoredModelOneToSevenIsKeptOtherValuesAskAgain)
         dialogs.choices = {}; // closed without a choice
         zolen::MainWindow window;
         EXPECT_EQ(dialogs.asked.size(), c.asked ? 1 : 0) << c.stored;
-        EXPECT_EQ(currentModel, c.afterwards) << c.stored;
+        EXPECT_EQ(windowSettings().model, c.afterwards) << c.stored;
         EXPECT_EQ(readSettingInt("CURCAI", -5), c.asked ? 0 : c.stored) << c.stored;
     }
 }
@@ -147,21 +189,21 @@ TEST_F(MainWindowTest, JournalsTabFollowsItsOptionAtOnce)
     home.storeLanguage(frenchLanguage);
     writeSettingInt("CURCAI", 4);
     writeSettingBool("use048", false);
-    loadOptions();
+    windowSettings().options = loadOptions();
     zolen::MainWindow window;
     window.show();
     settle();
     EXPECT_FALSE(window.tabs()->isTabVisible(zolen::MainWindow::JournalsTab));
-    QCheckBox *journals = window.optionsPage()->checkBoxFor(&options.journals);
+    QCheckBox *journals = window.optionsPage()->checkBoxFor(&windowSettings().options.journals);
     ASSERT_NE(journals, nullptr);
     for (bool on : {true, false, true}) {
         journals->setChecked(on);
         settle();
-        EXPECT_EQ(options.journals, on);
+        EXPECT_EQ(windowSettings().options.journals, on);
         EXPECT_EQ(window.tabs()->isTabVisible(zolen::MainWindow::JournalsTab), on);
     }
     // The model chosen there is stored, the status bar keeps the start's.
-    window.optionsPage()->modelList()->setCurrentIndex(6);
+    windowTest::chooseInList(window.optionsPage()->modelList(), 6);
     settle();
     EXPECT_EQ(readSettingInt("CURCAI", -1), 7);
     EXPECT_EQ(window.modelPanel()->text(), "S3000/S400/C3500/C450-M/S");
@@ -193,17 +235,24 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     EXPECT_TRUE(window.sharedActions().saveWorkbookAction()->isEnabled());
     // A request during a build is dropped.
     {
-        zolen::ActiveRun build;
-        save();
+        HeldRun build;
+        zolen::postPageMessage(&window, zolen::PageMessage::SaveWorkbook);
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(dialogs.asked.size(), 1);
     }
+    settle();
 
     QDir(home.path()).mkpath("saved");
     const QString first = home.path("saved/mars.xls");
     dialogs.saveFiles = {first, QString()};
     save();
+    // The saved file's name confirmed in the status bar; a cancelled dialog leaves it.
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromUtf8("Fichier enregistré: mars.xls"));
     save();
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromUtf8("Fichier enregistré: mars.xls"));
     EXPECT_EQ(dialogs.saveFolders, (QStringList{home.path(), home.path("saved")}));
+    // The month's name proposed, in the form the user sees in the month list.
+    EXPECT_EQ(dialogs.proposedNames, (QStringList{"Zolen 2013-09.xls", "Zolen 2013-09.xls"}));
     EXPECT_EQ(dialogs.asked[1].caption, "Sauver le fichier Excel");
     EXPECT_EQ(dialogs.asked[1].text, "Fichiers Excel 97-2003 (*.xls)|Fichiers Excel (*.xlsx)");
     ASSERT_TRUE(QFile::exists(first));
@@ -275,14 +324,21 @@ TEST_F(MainWindowTest, CloseWaitsForTheRunningWorkThenRunsTheCloseQuery)
     window.show();
     settle();
     {
-        zolen::ActiveRun import; // an import or a build going on
+        HeldRun import; // an import or a build going on
         EXPECT_FALSE(window.close());
         EXPECT_TRUE(window.isVisible());
         EXPECT_TRUE(window.closeWaiting());
+        EXPECT_EQ(window.statusBar()->currentMessage(), "Zolen termine le travail en cours…");
         EXPECT_FALSE(QFile::exists(propertiesStoreFile(QString())));
+        // New requests are refused meanwhile, also once the run has ended.
+        zolen::postPageMessage(window.workbookPage(), zolen::PageMessage::BuildWorkbook, 0);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(RunGuard::instance().mayStart());
     }
     EXPECT_TRUE(waitUntil([&] { return !window.isVisible(); }));
     EXPECT_TRUE(QFile::exists(propertiesStoreFile(QString())));
+    EXPECT_FALSE(RunGuard::instance().isBusy());
+    EXPECT_TRUE(window.workbookPage()->findChild<QAction *>("actRelire")->isVisible()); // no build began
 }
 
 // Every page writes its settings at close; when the file cannot take them the user hears it
@@ -307,6 +363,7 @@ TEST_F(MainWindowTest, PlacementComesBackAtTheNextStart)
 {
     home.storeLanguage(frenchLanguage);
     writeSettingInt("CURCAI", 4);
+    const ScopedScreenAreas screens({QRect(0, 0, 1920, 1080)});
     saveWindowPlacement(propertiesStoreFile(QString()), "FzolMain", {30, 40, 900, 700});
     {
         zolen::MainWindow window;
@@ -321,11 +378,115 @@ TEST_F(MainWindowTest, PlacementComesBackAtTheNextStart)
     EXPECT_EQ(placement.width, 800);
     EXPECT_EQ(placement.height, 600);
 
+    // A window closed maximised comes back where and as large as it was before.
+    {
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        const QRect normal = window.frameGeometry();
+        window.showMaximized();
+        settle();
+        ASSERT_TRUE(window.isMaximized());
+        ASSERT_NE(window.frameGeometry(), normal);
+        window.close();
+        zolen::MainWindow again;
+        again.show();
+        settle();
+        EXPECT_EQ(again.frameGeometry(), normal);
+    }
+
     // Smaller than the minimum, or on no screen: made to fit.
     saveWindowPlacement(propertiesStoreFile(QString()), "FzolMain", {-30000, -30000, 100, 100});
     zolen::MainWindow moved;
     EXPECT_EQ(moved.size(), QSize(740, 560));
-    EXPECT_GT(moved.pos().x(), -1000);
+    EXPECT_EQ(moved.pos(), QPoint(0, 0));
+}
+
+// Whatever was stored, the whole frame comes back on a screen: moved onto the
+// one that holds most of it, shrunk to its free area when larger, even below
+// the usual minimum on a small screen.
+TEST_F(MainWindowTest, WholeFrameReopensOnAScreen)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    const QRect small(0, 0, 740, 560);
+    const QRect right(1920, 0, 1280, 800);
+    const ScopedScreenAreas screens({QRect(0, 0, 1920, 1050), right, small});
+    const struct {
+        QList<QRect> screens;
+        QRect stored;
+        QRect area; // where the frame must lie
+        QSize size; // the window's size afterwards, when it must be exactly that
+    } cases[] = {
+        {{small}, {269, 103, 740, 560}, small, {}},
+        {{small}, {0, 0, 1280, 800}, small, {}},
+        {{QRect(0, 0, 1920, 1050), right}, {2900, 500, 900, 600}, right, {900, 600}},
+        {{QRect(0, 0, 1920, 1050), right}, {1800, 100, 1200, 700}, right, {1200, 700}},
+    };
+    for (const auto &c : cases) {
+        zolen::setScreenAreas(c.screens);
+        saveWindowPlacement(propertiesStoreFile(QString()), "FzolMain",
+                            {c.stored.x(), c.stored.y(), c.stored.width(), c.stored.height()});
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        EXPECT_TRUE(c.area.contains(window.frameGeometry())) << c.stored.x() << "," << c.stored.y();
+        if (c.size.isValid()) {
+            EXPECT_EQ(window.size(), c.size) << c.stored.x();
+        }
+        // The status bar, at the bottom, is on screen.
+        const QRect status(window.statusBar()->mapToGlobal(QPoint(0, 0)), window.statusBar()->size());
+        EXPECT_TRUE(c.area.contains(status)) << c.stored.x() << "," << c.stored.y();
+        window.close();
+    }
+}
+
+// A session that never shows the journals page keeps the widths it read; shown
+// at the next start, the page has them.
+TEST_F(MainWindowTest, JournalWidthsSurviveASessionThatNeverShowedThem)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    writeSettingInt("jnx1", 210);
+    writeSettingInt("jnx2", 480);
+    {
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        window.close();
+    }
+    EXPECT_EQ(readSettingInt("jnx1", 0), 210);
+    EXPECT_EQ(readSettingInt("jnx2", 0), 480);
+    zolen::MainWindow again;
+    again.show();
+    settle();
+    again.tabs()->setCurrentIndex(zolen::MainWindow::JournalsTab);
+    settle();
+    const auto *splitter = again.journalPage()->findChild<QSplitter *>();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->sizes().value(0), 210);
+    const auto *text = again.journalPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    EXPECT_GE(text->width(), 40 * text->fontMetrics().horizontalAdvance(QLatin1Char('0')));
+}
+
+// In a large window the import log and the journal text take the room there is.
+TEST_F(MainWindowTest, LogAndJournalGrowWithTheWindow)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    const ScopedScreenAreas screens({QRect(0, 0, 1920, 1080)});
+    zolen::MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    settle();
+    const auto *log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    EXPECT_GT(log->width(), 1280 * 9 / 10);
+    window.tabs()->setCurrentIndex(zolen::MainWindow::JournalsTab);
+    settle();
+    const auto *text = window.journalPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    const int rightEdge = text->mapTo(window.journalPage(), QPoint(text->width(), 0)).x();
+    EXPECT_GE(rightEdge, window.journalPage()->width() - 10);
+    EXPECT_GT(text->width(), 1280 / 2);
 }
 
 TEST_F(MainWindowTest, WorkbookAndImportPageMessages)
@@ -369,9 +530,9 @@ TEST_F(MainWindowTest, DemonstrationFolderChangesExactlyWhatItShould)
         {
             zolen::MainWindow window;
             EXPECT_TRUE(dialogs.asked.isEmpty()) << c.folder;
-            EXPECT_EQ(currentModel, c.demonstration ? 4 : 2) << c.folder;
+            EXPECT_EQ(windowSettings().model, c.demonstration ? 4 : 2) << c.folder;
             EXPECT_EQ(readSettingInt("CURCAI", -1), 2) << c.folder;
-            EXPECT_EQ(cardReportFolder, c.demonstration ? "XZ-NL" : "XZ") << c.folder;
+            EXPECT_EQ(windowSettings().cardReportFolder, c.demonstration ? "XZ-NL" : "XZ") << c.folder;
             window.show();
             settle();
             zolen::DemoNotice *notice = window.demonstrationNotice();
@@ -406,7 +567,7 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
 {
     home.storeLanguage(dutchLanguage);
     writeSettingInt("CURCAI", 4);
-    options.forcedCardFolder = QString::fromUtf8("/media/u/Łódź");
+    windowSettings().options.forcedCardFolder = QString::fromUtf8("/media/u/Łódź");
     const QByteArray translationsBefore = testSupport::readFile(home.translationFile());
     for (int run = 0; run < 2; ++run) {
         zolen::MainWindow window;
@@ -416,8 +577,8 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
         for (int i = 0; i < translator.newEntries.count(); ++i)
             collected << translator.newEntries.valueAt(i, QString());
         // The user's folder is shown as typed; nothing else is new.
-        EXPECT_EQ(collected, QStringList{options.forcedCardFolder}) << run;
-        EXPECT_EQ(window.optionsPage()->folderLabel()->text(), options.forcedCardFolder);
+        EXPECT_EQ(collected, QStringList{windowSettings().options.forcedCardFolder}) << run;
+        EXPECT_EQ(window.optionsPage()->folderLabel()->text(), windowSettings().options.forcedCardFolder);
         EXPECT_EQ(window.aboutPage()->nameLabel()->text(), "Zolen");
         EXPECT_EQ(window.versionPanel()->text(), "Zolen v " + shortVersion(QString()));
         EXPECT_EQ(window.optionsPage()->languageLabel()->text(), "Nederlands");
@@ -429,11 +590,216 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
         }();
         EXPECT_TRUE(titles.contains("Taal"));
         EXPECT_TRUE(titles.contains("Kassamodel"));
-        EXPECT_EQ(window.optionsPage()->checkBoxFor(&options.journals)->text(), "Journalen");
+        EXPECT_EQ(window.optionsPage()->checkBoxFor(&windowSettings().options.journals)->text(), "Journalen");
         window.close();
         translator.currentLanguage = 0;
     }
     EXPECT_EQ(testSupport::readFile(home.translationFile()), translationsBefore);
+}
+
+} // namespace
+
+namespace {
+
+// A spreadsheet register's card: the import at start reads its workbook through the
+// reader program, which the tests hold to keep the run going while the user acts.
+class RunInTheWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        home.storeLanguage(frenchLanguage);
+        cardFixtures::writeRegisterWorkbook(card.filePath("pos/export/xz0001.xls"), "RAPPORT 15/03/2015",
+                                            {{"Z 11 FONCTIONS"}, {"CAFE", "2", "3"}, {"Z 14 PLU"}, {"THE", "1", "2"}});
+        setVolumeSource(&volumes);
+    }
+    void TearDown() override { setVolumeSource(nullptr); }
+    // A fresh start's settings: model 5, every option at its default.
+    void freshStart()
+    {
+        QDir(home.path("DataXZ")).removeRecursively();
+        QFile::remove(programIniFile());
+        QFile::remove(home.path("Zolen-D.txt"));
+        writeSettingInt("CURCAI", 5);
+        windowSettings() = RunSettings();
+        windowSettings().options = loadOptions();
+    }
+    static QStringList sheetsOf(const Workbook &book)
+    {
+        QStringList captions;
+        for (int i = 0; i < sheetCountOf(book); ++i)
+            captions << captionOf(sheetAt(book, i));
+        return captions;
+    }
+    static QCheckBox *box(zolen::MainWindow &window, const bool &flag)
+    {
+        return window.optionsPage()->checkBoxFor(&flag);
+    }
+    // A tick or untick with the keyboard.
+    static void toggle(zolen::MainWindow &window, const bool &flag) { QTest::keyClick(box(window, flag), Qt::Key_Space); }
+
+    QTemporaryDir card;
+    FixedVolumes volumes{{{card.path(), true}}};
+};
+
+// What the user changes while the import found at start runs: the window takes it at
+// once, the next run (the build that follows) reads it, the end of the run undoes
+// nothing, and the settings file gets it at close.
+TEST_F(RunInTheWindowTest, OptionChangedDuringARunIsNeverLost)
+{
+    const RunSettings defaults;
+    const QString folder = "\\CASIO\\export\\";
+    const QStringList both{"FONCTIONS", "ARTICLES PLU"};
+    const struct {
+        const char *name;
+        std::function<void(zolen::MainWindow &)> act;
+        bool plu;
+        int model;
+        bool journals;
+        QString folder;
+        QStringList sheets; // of the build that follows the import
+    } rows[] = {
+        {"PLU off", [&](zolen::MainWindow &w) { toggle(w, windowSettings().options.pluItems); },
+         false, 5, true, "", {"FONCTIONS"}},
+        {"PLU off and on again",
+         [&](zolen::MainWindow &w) {
+             toggle(w, windowSettings().options.pluItems);
+             toggle(w, windowSettings().options.pluItems);
+         },
+         true, 5, true, "", both},
+        // Model 4 reads other files: the month then holds none of its reports.
+        {"model 5 to 4", [](zolen::MainWindow &w) { windowTest::chooseInList(w.optionsPage()->modelList(), 3); },
+         true, 4, true, "", {}},
+        {"model 5 to 4 and back",
+         [](zolen::MainWindow &w) {
+             windowTest::chooseInList(w.optionsPage()->modelList(), 3);
+             windowTest::chooseInList(w.optionsPage()->modelList(), 4);
+         },
+         true, 5, true, "", both},
+        {"journals off",
+         [&](zolen::MainWindow &w) {
+             toggle(w, windowSettings().options.journals);
+             QCoreApplication::sendPostedEvents(); // the options page's message, not the run's end
+             EXPECT_FALSE(w.tabs()->isTabVisible(zolen::MainWindow::JournalsTab));
+         },
+         true, 5, false, "", both},
+        {"card folder",
+         [&](zolen::MainWindow &w) {
+             dialogs.texts = {folder};
+             w.optionsPage()->findChild<QPushButton *>("cxButton2")->click();
+         },
+         true, 5, true, folder, both},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        freshStart();
+        testSupport::HeldWorkbookReader reader;
+        zolen::MainWindow window;
+        window.show();
+        ASSERT_TRUE(reader.waitUntilHeld());
+        window.tabs()->setCurrentIndex(zolen::MainWindow::OptionsTab);
+        row.act(window);
+        EXPECT_TRUE(RunGuard::instance().isBusy()); // all of it during the run
+        reader.release();
+        settle();
+
+        // The page, the window's state and the next run.
+        EXPECT_EQ(box(window, windowSettings().options.pluItems)->isChecked(), row.plu);
+        EXPECT_EQ(box(window, windowSettings().options.journals)->isChecked(), row.journals);
+        EXPECT_EQ(window.optionsPage()->modelList()->currentIndex(), row.model - 1);
+        EXPECT_EQ(windowSettings().options.pluItems, row.plu);
+        EXPECT_EQ(windowSettings().options.journals, row.journals);
+        EXPECT_EQ(windowSettings().options.forcedCardFolder, row.folder);
+        EXPECT_EQ(windowSettings().model, row.model);
+        EXPECT_EQ(window.tabs()->isTabVisible(zolen::MainWindow::JournalsTab), row.journals);
+        // The import found at start shows its workbook, though the user went elsewhere.
+        EXPECT_EQ(window.tabs()->currentIndex(), zolen::MainWindow::WorkbookTab);
+        EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), row.sheets);
+        // The next detection looks in the folder of now.
+        zolen::postPageMessage(window.importPage(), zolen::PageMessage::Scan);
+        settle();
+        const QString log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1")->toPlainText();
+        EXPECT_EQ(log.contains("n'a pas trouvé la carte flash"), !row.folder.isEmpty() || row.model == 4);
+
+        // At close, as the program writes them after its window.
+        window.close();
+        saveOptions(windowSettings().options);
+        EXPECT_EQ(readSettingBool("use004", !row.plu), row.plu);
+        EXPECT_EQ(readSettingBool("use048", !row.journals), row.journals);
+        EXPECT_EQ(readSettingText("FORCEDDIR", "?"), row.folder);
+        EXPECT_EQ(readSettingInt("CURCAI", -1), row.model);
+    }
+}
+
+// A manual import ends with its workbook built; the tab changes only when the user
+// is still on the import page.
+TEST_F(RunInTheWindowTest, ImportShowsItsWorkbookOnlyFromTheImportPage)
+{
+    freshStart();
+    writeSettingBool("autoImport", false);
+    windowSettings().options = loadOptions();
+    zolen::MainWindow window;
+    window.show();
+    settle();
+    const auto *log = window.importPage()->findChild<QPlainTextEdit *>("cxMemo1");
+    for (const int stayOn : {int(zolen::MainWindow::FilesTab), int(zolen::MainWindow::AboutTab)}) {
+        testSupport::HeldWorkbookReader reader;
+        window.tabs()->setCurrentIndex(zolen::MainWindow::FilesTab);
+        window.importPage()->findChild<QAction *>("actImport")->trigger();
+        ASSERT_TRUE(reader.waitUntilHeld());
+        window.tabs()->setCurrentIndex(stayOn);
+        reader.release();
+        settle();
+        EXPECT_EQ(window.tabs()->currentIndex(),
+                  stayOn == zolen::MainWindow::FilesTab ? int(zolen::MainWindow::WorkbookTab) : stayOn);
+        EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), (QStringList{"FONCTIONS", "ARTICLES PLU"}));
+        EXPECT_TRUE(log->toPlainText().endsWith(" - Zolen a trouvé des données du 15-03-15 au 15-03-15"));
+    }
+}
+
+// Anything a build reads puts the book out of date: it is made again when the "Excel"
+// tab is shown next, and before a save.
+TEST_F(RunInTheWindowTest, WorkbookFollowsTheOptionsWhenShownAndBeforeASave)
+{
+    freshStart();
+    zolen::MainWindow window;
+    window.show();
+    settle();
+    const QStringList both{"FONCTIONS", "ARTICLES PLU"};
+    ASSERT_EQ(sheetsOf(window.workbookPage()->workbook()), both);
+    Options &options = windowSettings().options;
+    const struct {
+        const bool &flag;
+        bool read;
+    } flags[] = {{options.pluItems, true},   {options.functions, true},  {options.showZeros, true},
+                 {options.allLines, true},   {options.includeXReports, true}, {options.journals, false},
+                 {options.autoImport, false}};
+    window.tabs()->setCurrentIndex(zolen::MainWindow::OptionsTab);
+    for (const auto &f : flags) {
+        toggle(window, f.flag);
+        EXPECT_EQ(window.workbookPage()->isOutOfDate(), f.read) << box(window, f.flag)->text().toStdString();
+        toggle(window, f.flag);
+        EXPECT_FALSE(window.workbookPage()->isOutOfDate());
+    }
+    windowTest::chooseInList(window.optionsPage()->modelList(), 6);
+    EXPECT_TRUE(window.workbookPage()->isOutOfDate());
+    windowTest::chooseInList(window.optionsPage()->modelList(), 4);
+
+    toggle(window, options.pluItems);
+    settle();
+    EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), both); // not shown yet
+    window.tabs()->setCurrentIndex(zolen::MainWindow::WorkbookTab);
+    settle();
+    EXPECT_EQ(sheetsOf(window.workbookPage()->workbook()), QStringList{"FONCTIONS"});
+
+    window.tabs()->setCurrentIndex(zolen::MainWindow::OptionsTab);
+    toggle(window, options.pluItems);
+    const QString saved = home.path("mars.xls");
+    dialogs.saveFiles = {saved};
+    zolen::postPageMessage(&window, zolen::PageMessage::SaveWorkbook);
+    settle();
+    Workbook loaded;
+    loadWorkbook(loaded, saved);
+    EXPECT_EQ(sheetsOf(loaded), both);
 }
 
 } // namespace

@@ -63,20 +63,20 @@ TEST_F(OptionsPageTest, PreparingFiresNothing)
         int selected;
     } cases[] = {{0, -1}, {8, -1}, {1, 0}, {7, 6}};
     for (const auto &c : cases) {
-        currentModel = c.model;
-        options.functions = false;
-        options.includeXReports = true;
+        windowSettings().model = c.model;
+        windowSettings().options.functions = false;
+        windowSettings().options.includeXReports = true;
         const QByteArray before = settingsFile();
         zolen::OptionsPage page(&mainWindow);
         page.start();
         settle();
         EXPECT_EQ(mainWindow.optionsChanged, 0);
         EXPECT_EQ(settingsFile(), before);
-        EXPECT_EQ(currentModel, c.model);
+        EXPECT_EQ(windowSettings().model, c.model);
         EXPECT_EQ(page.modelList()->count(), 7);
         EXPECT_EQ(page.modelList()->currentIndex(), c.selected) << c.model;
-        EXPECT_FALSE(page.checkBoxFor(&options.functions)->isChecked());
-        EXPECT_TRUE(page.checkBoxFor(&options.includeXReports)->isChecked());
+        EXPECT_FALSE(page.checkBoxFor(&windowSettings().options.functions)->isChecked());
+        EXPECT_TRUE(page.checkBoxFor(&windowSettings().options.includeXReports)->isChecked());
         EXPECT_EQ(page.checkBoxes().size(), 14);
         EXPECT_EQ(page.languageLabel()->text(), "Français");
         EXPECT_EQ(page.folderLabel()->text(), "Non défini: la valeur par défaut sera utilisée");
@@ -85,23 +85,23 @@ TEST_F(OptionsPageTest, PreparingFiresNothing)
 
 TEST_F(OptionsPageTest, OneTickCopiesEveryBoxAndAnnouncesIt)
 {
-    currentModel = 4;
+    windowSettings().model = 4;
     zolen::OptionsPage page(&mainWindow);
     page.start();
     // The program's flags drift from the boxes; one change brings all back.
     for (const OptionFlag &option : optionFlags())
-        options.*option.flag = !(options.*option.flag);
-    page.checkBoxFor(&options.showZeros)->toggle();
+        windowSettings().options.*option.flag = !(windowSettings().options.*option.flag);
+    page.checkBoxFor(&windowSettings().options.showZeros)->toggle();
     settle();
     for (const OptionFlag &option : optionFlags())
-        EXPECT_EQ(options.*option.flag, page.checkBoxFor(&(options.*option.flag))->isChecked()) << option.key.toStdString();
+        EXPECT_EQ(windowSettings().options.*option.flag, page.checkBoxFor(&(windowSettings().options.*option.flag))->isChecked()) << option.key.toStdString();
     EXPECT_EQ(mainWindow.optionsChanged, 1);
-    EXPECT_EQ(currentModel, 4);
+    EXPECT_EQ(windowSettings().model, 4);
 }
 
 TEST_F(OptionsPageTest, ModelChoiceIsWrittenAtOnceOnlyWhenItChanges)
 {
-    currentModel = 4;
+    windowSettings().model = 4;
     zolen::OptionsPage page(&mainWindow);
     page.start();
     const struct {
@@ -111,12 +111,11 @@ TEST_F(OptionsPageTest, ModelChoiceIsWrittenAtOnceOnlyWhenItChanges)
     int announced = 0;
     for (const auto &c : cases) {
         const QByteArray before = settingsFile();
-        const bool changes = currentModel != c.model;
-        page.modelList()->setCurrentIndex(c.index);
-        if (!changes) // the list announces nothing when the same entry is chosen again
-            QMetaObject::invokeMethod(page.modelList(), "currentIndexChanged", Q_ARG(int, c.index));
+        const bool changes = windowSettings().model != c.model;
+        windowTest::chooseInList(page.modelList(), c.index);
         settle();
-        EXPECT_EQ(currentModel, c.model);
+        EXPECT_EQ(page.modelList()->currentIndex(), c.index);
+        EXPECT_EQ(windowSettings().model, c.model);
         EXPECT_EQ(readSettingInt("CURCAI", -1), c.model);
         EXPECT_EQ(settingsFile() != before, changes) << c.index;
         EXPECT_EQ(mainWindow.optionsChanged, ++announced);
@@ -169,7 +168,7 @@ TEST_F(OptionsPageTest, FolderIsCleanedAndRefusedWhenTheSettingsCannotHoldIt)
         ASSERT_FALSE(dialogs.asked.isEmpty());
         EXPECT_EQ(dialogs.asked[0].caption, "Dir fichiers de la caisse");
         EXPECT_EQ(dialogs.asked[0].text, "Entrez le dir des fichiers sur la carte\r\n(Ex: \"\\CASIO\\export\\\")");
-        EXPECT_EQ(options.forcedCardFolder, QString::fromUtf8(c.stored)) << c.typed;
+        EXPECT_EQ(windowSettings().options.forcedCardFolder, QString::fromUtf8(c.stored)) << c.typed;
         EXPECT_EQ(dialogs.kinds().contains("error"), c.refused) << c.typed;
         if (*c.typed && !c.refused)
             ++announced;

@@ -1,14 +1,12 @@
 // The window program's screen hooks: the core's cursor stack shown as one
-// application override cursor, and long core work letting the window run.
+// application override cursor.
 #include "gui/WindowScreenHooks.h"
 
 #include "PageTestSupport.h"
-#include "program/ActivityLog.h"
 #include "text/ScreenHooks.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -27,7 +25,6 @@ protected:
         while (cursorDepth() > 0)
             popCursor();
         setScreenHooks(nullptr);
-        setBreatheHook(nullptr);
     }
     static int overrideShape()
     {
@@ -54,16 +51,6 @@ TEST_F(WindowScreenHooksTest, NestedBusyCursorsShowOneOverrideUntilTheLastPop)
     popCursor();
     EXPECT_EQ(overrideShape(), -1);
     EXPECT_EQ(cursorDepth(), 0);
-}
-
-TEST_F(WindowScreenHooksTest, LogLinesLetTheWindowHandleItsEvents)
-{
-    bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
-    setLogSink([](const QString &) {});
-    logLine("a line of a long run");
-    setLogSink(nullptr);
-    EXPECT_TRUE(handled);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "CardFixtures.h"
 #include "gui/RunGuard.h"
 #include "gui/SheetTableView.h"
+#include "gui/WindowSettings.h"
+#include "program/ActivityLog.h"
 #include "PageTestSupport.h"
 #include "TestSupport.h"
 #include "text/ScreenHooks.h"
@@ -16,6 +18,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTabWidget>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -41,6 +45,7 @@ protected:
 
     void SetUp() override
     {
+        windowSettings() = env.settings;
         save.setEnabled(false);
         put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {{"0000", "AOUT", "1", "1.00"}});
         put("2013/09", "Z001_03.CSV", 1, QDate(2013, 9, 3), {{"0000", "CA BRUT", "4", "8.50"}});
@@ -158,16 +163,28 @@ TEST_F(WorkbookPageTest, FailedBuildLogsAndReturnsToTheImportPage)
     EXPECT_FALSE(page->isBusy());
 }
 
-TEST_F(WorkbookPageTest, RequestDuringABuildWaitsForItsEnd)
+TEST_F(WorkbookPageTest, RequestsDuringARunWaitForItsEndTheLatestKept)
 {
     build(0);
-    env.onBreathe = [&] {
-        postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(months()->isEnabled());
-    };
-    build(1);
-    env.onBreathe = nullptr;
+    // Another run (an import) holds the worker until released.
+    std::atomic<bool> released = false;
+    QObject importPage;
+    ASSERT_TRUE(RunGuard::instance().start(&importPage, [&] {
+        while (!released)
+            QThread::msleep(1);
+    }, [] {}));
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 0);
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(months()->isEnabled());
+    EXPECT_EQ(env.logLines().count("Importation des fichiers dans Excel..."), 1);
+    released = true;
+    runPostedEvents();
+    EXPECT_EQ(env.logLines().count("Importation des fichiers dans Excel..."), 2);
+    // Requests during a build wait for it too.
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
+    QCoreApplication::sendPostedEvents();
+    postPageMessage(page.get(), PageMessage::BuildWorkbook, 1);
     runPostedEvents();
     // Each build's lines stay together: no build started inside another.
     const QStringList log = env.logLines();

@@ -1,12 +1,12 @@
 #include "CardFixtures.h"
 
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
+#include "text/ProgramFolder.h"
+#include "xls/Workbook.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 
 namespace zolen {
 
@@ -76,22 +76,45 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+void writeRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows)
+{
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
+    setCellRecord(sheet, 0, 0, {heading, {}});
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            setCellRecord(sheet, c, r + 1, {rows[r][c], {}});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    saveWorkbook(book, path);
+}
+
 ImportTestEnvironment::ImportTestEnvironment(int model)
 {
     setProgramFolder(home.path());
-    loadOptions(); // no settings file: the defaults
-    currentModel = model;
-    setLogSink([this](const QString &line) { log.append(line); });
-    setBreatheHook([this] {
-        if (onBreathe)
-            onBreathe();
+    settings.model = model;
+    setLogSink([this](const QString &line) {
+        log.append(line);
+        step();
     });
+    setProgressSink(this);
 }
 
 ImportTestEnvironment::~ImportTestEnvironment()
 {
     setLogSink(nullptr);
-    setBreatheHook(nullptr);
+    setProgressSink(nullptr);
+}
+
+void ImportTestEnvironment::setProgressPosition(ProgressBar bar, int)
+{
+    if (bar == ProgressBar::Files)
+        step();
+}
+
+void ImportTestEnvironment::step() const
+{
+    if (onStep)
+        onStep();
 }
 
 } // namespace cardFixtures

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "program/Progress.h"
+#include "program/RunSettings.h"
+
 #include <QTemporaryDir>
 #include <functional>
 
@@ -32,24 +35,34 @@ QByteArray textReport(int report, const QDate &day, const QList<ItemLine> &items
 // A journal of a few CR LF lines.
 QByteArray journal(const QStringList &lines);
 
+// A spreadsheet register's workbook (models 5 and 7): the heading in A1, then the rows.
+void writeRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows);
+
 // Every file below folder, as sorted paths relative to it with "/".
 QStringList filesBelow(const QString &folder);
 
-// The program state of an import test: a temporary program folder, the
-// model, every option at its default, the log caught and a breathe hook.
-class ImportTestEnvironment {
+// The program state of an import test: a temporary program folder, the settings
+// of a run (the model, every option at its default), the log caught and a hook
+// called at every step of a run.
+class ImportTestEnvironment : private ProgressSink {
 public:
     explicit ImportTestEnvironment(int model);
-    ~ImportTestEnvironment();
+    ~ImportTestEnvironment() override;
     ImportTestEnvironment(const ImportTestEnvironment &) = delete;
     ImportTestEnvironment &operator=(const ImportTestEnvironment &) = delete;
 
     QString homeFolder() const { return home.path(); }
+    RunSettings settings;
     const QStringList &logLines() const { return log; }
-    // Called at every breath of a run (after each file and log line).
-    std::function<void()> onBreathe;
+    // Called at every step of a run: each log line and each file of the files' bar.
+    std::function<void()> onStep;
 
 private:
+    void startProgress(ProgressBar, const QString &, int) override {}
+    void setProgressPosition(ProgressBar bar, int position) override;
+    void endProgress(ProgressBar) override {}
+    void step() const;
+
     QTemporaryDir home;
     QStringList log;
 };

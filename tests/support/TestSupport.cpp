@@ -3,16 +3,17 @@
 #include "text/TextHelpers.h"
 #include "xls/Workbook.h"
 #include "program/ActivityLog.h"
-#include "program/Options.h"
-#include "program/RegisterModels.h"
-#include "program/StoreFolders.h"
+#include "xls/XlsReader.h"
 #include "settings/IniFile.h"
 #include "text/ProgramFolder.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -105,26 +106,50 @@ ProcessResult runCli(const QStringList &arguments)
     return result;
 }
 
+HeldWorkbookReader::HeldWorkbookReader()
+{
+    const QString script = folder.filePath("held-reader");
+    // The folder gone (the test has ended) lets the reader go too.
+    const QString held = folder.filePath("held"), go = folder.filePath("go");
+    writeFile(script, ("#!/bin/sh\ntouch '" + held + "'\nwhile [ -d '" + folder.path() + "' ] && [ ! -e '" + go
+                       + "' ]; do sleep 0.02; done\nexec '" + workbookReaderProgram() + "' \"$@\"\n")
+                          .toUtf8());
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setWorkbookReaderProgram(script);
+}
+
+HeldWorkbookReader::~HeldWorkbookReader()
+{
+    release();
+    setWorkbookReaderProgram(QString());
+}
+
+bool HeldWorkbookReader::waitUntilHeld()
+{
+    const QDeadlineTimer deadline(30000);
+    while (!QFile::exists(folder.filePath("held")) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    return QFile::exists(folder.filePath("held"));
+}
+
+void HeldWorkbookReader::release()
+{
+    writeFile(folder.filePath("go"), QByteArray());
+}
+
 void FreshProgramState::SetUp()
 {
     ASSERT_TRUE(home.isValid());
     setProgramFolder(home.path());
     clearProgramIniOverrides();
-    currentModel = 99;
-    for (const OptionFlag &option : optionFlags())
-        options.*option.flag = !option.defaultValue;
-    options.forcedCardFolder = "stale";
-    journalListUpToDate = true;
-    cardFolderPrefix.clear();
-    cardReportFolder = "XZ";
 }
 
 void FreshProgramState::TearDown()
 {
     clearProgramIniOverrides();
-    options.forcedCardFolder.clear();
     setLogSink(nullptr);
-    setBreatheHook(nullptr);
 }
 
 } // namespace testSupport

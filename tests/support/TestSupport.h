@@ -61,8 +61,27 @@ QStringList sheetGrid(const WorkbookSheet &sheet);
 // Runs build/zolen-cli with the arguments and waits for it.
 ProcessResult runCli(const QStringList &arguments);
 
-// Each test starts as a first start: an empty program folder and the program state
-// scrambled, so that only what the code under test sets can pass.
+// The workbook reader program held at its start until released: a run that reads a
+// register's workbook (an import of models 5 and 7) stays in progress while a test
+// acts. The real reader comes back when it goes out of scope.
+class HeldWorkbookReader {
+public:
+    HeldWorkbookReader();
+    ~HeldWorkbookReader();
+    HeldWorkbookReader(const HeldWorkbookReader &) = delete;
+    HeldWorkbookReader &operator=(const HeldWorkbookReader &) = delete;
+
+    // A run has started the reader, which waits; false when none did in time. The
+    // window's events are handled meanwhile.
+    bool waitUntilHeld();
+    // Lets every reader, waiting or still to come, read its workbook.
+    void release();
+
+private:
+    QTemporaryDir folder;
+};
+
+// Each test starts as a first start: an empty program folder, no settings overridden.
 class FreshProgramState : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -1,18 +1,16 @@
 #include "CardImport.h"
 
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
-#include "program/Options.h"
-#include "program/StoreFolders.h"
-#include "program/ActivityLog.h"
-#include "text/TextHelpers.h"
-#include "DemoMode.h"
-#include "text/FileList.h"
 #include "CsvCardImport.h"
+#include "DemoMode.h"
 #include "ImportRun.h"
 #include "TextCardImport.h"
-#include "XlsCardImport.h"
 #include "Volumes.h"
+#include "XlsCardImport.h"
+#include "program/ActivityLog.h"
+#include "program/StoreFolders.h"
+#include "text/FileList.h"
+#include "text/ProgramFolder.h"
+#include "text/TextHelpers.h"
 #include "text/Translate.h"
 
 #include <QDir>
@@ -30,7 +28,7 @@ void callHook(const std::function<void()> &hook)
 
 void runFamilyImport(ImportRun &run)
 {
-    switch (currentModel) {
+    switch (run.settings.model) {
     case 4: case 6: importFromCsvCard(run); break;
     case 5: case 7: importFromXlsCard(run); break;
     default: importFromTextCard(run); break;
@@ -39,13 +37,14 @@ void runFamilyImport(ImportRun &run)
 
 } // namespace
 
-QString findCardFolder(const QString &drive)
+QString findCardFolder(const QString &drive, const RunSettings &settings)
 {
     if (drive.isEmpty())
         return {};
-    if (QDir::fromNativeSeparators(cardFolderOfModel()).remove(QLatin1Char('/')).isEmpty())
+    const QString folder = cardFolderOfModel(settings);
+    if (QDir::fromNativeSeparators(folder).remove(QLatin1Char('/')).isEmpty())
         return QFileInfo(drive).isDir() ? withSlash(drive) : QString(); // a forced "\": the volume itself
-    QString path = QDir::fromNativeSeparators(pathOnVolume(drive, cardFolderOfModel()));
+    QString path = QDir::fromNativeSeparators(pathOnVolume(drive, folder));
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
@@ -61,7 +60,7 @@ QString findCardFolder(const QString &drive)
     return {};
 }
 
-void CardImport::prepare(const QString &storedDrive)
+void CardImport::prepare(const QString &storedDrive, const Options &options)
 {
     firstDetection = true;
     readAllFolders = options.readAllFolders;
@@ -72,20 +71,20 @@ void CardImport::prepare(const QString &storedDrive)
             drive = storedDrive;
 }
 
-void CardImport::detectCard()
+void CardImport::detectCard(const RunSettings &settings)
 {
     warningShown = false;
     if (drive.isEmpty() && firstDetection) {
         firstDetection = false;
-        searchCard();
+        searchCard(settings);
         return;
     }
-    const QString found = findCardFolder(drive);
-    cardFolder = found.isEmpty() ? pathOnVolume(drive, cardFolderOfModel()) : found;
+    const QString found = findCardFolder(drive, settings);
+    cardFolder = found.isEmpty() ? pathOnVolume(drive, cardFolderOfModel(settings)) : found;
     if (!found.isEmpty()) {
         cardState = CardState::Found;
         logLine(fillFormat(translate("Zolen a trouvé la carte flash sur %s"), {drive}));
-        if (options.autoImport) {
+        if (settings.options.autoImport) {
             callHook(onImportRequest);
         } else {
             logLine(translate("Cliquez sur \"Lire les fichiers de la carte flash\"."));
@@ -108,14 +107,14 @@ void CardImport::reportNotFound()
     logLine(QString());
 }
 
-void CardImport::searchCard()
+void CardImport::searchCard(const RunSettings &settings)
 {
     warningShown = false;
     QString chosen;
     // A demonstration's card lies in its own folder, even on the system volume.
     const QString ownVolume = zolen::demoCardVolume();
     for (const Volume &volume : availableVolumes())
-        if ((volume.searched || volume.root == ownVolume) && !findCardFolder(volume.root).isEmpty()) {
+        if ((volume.searched || volume.root == ownVolume) && !findCardFolder(volume.root, settings).isEmpty()) {
             chosen = volume.root;
             break;
         }
@@ -123,7 +122,7 @@ void CardImport::searchCard()
     callHook(onDetectRequest);
 }
 
-bool CardImport::importFiles()
+bool CardImport::importFiles(const RunSettings &settings)
 {
     if (importing) {
         logLine(QStringLiteral(" - ") + translate("Une importation est déjà en cours"));
@@ -138,6 +137,7 @@ bool CardImport::importFiles()
     warningShown = false;
     logLine(translate("Copie des fichiers de la carte flash..."));
     ImportRun run;
+    run.settings = settings;
     run.cardFolder = cardFolder;
     run.readAllFolders = readAllFolders;
     bool ended = true;
@@ -165,10 +165,7 @@ bool CardImport::importFiles()
         warningShown = true;
         ended = false;
     }
-    journalListUpToDate = false;
     importing = false;
-    if (ended)
-        callHook(onDone);
     return ended;
 }
 

@@ -7,6 +7,9 @@
 
 namespace zolen {
 
+struct Options;
+struct RunSettings;
+
 enum class CardState { Start, Found, NotFound };
 
 class CardImport {
@@ -15,11 +18,9 @@ public:
     std::function<void()> onDetectRequest;
     // "post 1047": the card was found and the import starts by itself.
     std::function<void()> onImportRequest;
-    // "post 1041": an import run ended without an error.
-    std::function<void()> onDone;
 
     QString drive;           // the chosen volume; empty when none is chosen
-    QString cardFolder;      // Drive + cardFolderOfModel, as found on the volume
+    QString cardFolder;      // drive + cardFolderOfModel, as found on the volume
     int copiedCount = 0;
     bool readAllFolders = false;    // "Forcer la relecture de tous les répertoires"
     bool firstDetection = true;
@@ -28,14 +29,15 @@ public:
 
     // Start state: the stored drive when it is one of today's volumes, the
     // re-read choice from the options.
-    void prepare(const QString &storedDrive);
-    void detectCard();
+    void prepare(const QString &storedDrive, const Options &options);
+    void detectCard(const RunSettings &settings);
     // Chooses the first volume (the system one excepted) that holds the card
     // and asks for a detection; with none, chooses no volume.
-    void searchCard();
-    // One import run. False when refused (a run is already going on, or no card
-    // was found), when the run stopped on an error or when copies failed (logged).
-    bool importFiles();
+    void searchCard(const RunSettings &settings);
+    // One import run with the settings of its start. False when refused (a run is
+    // already going on, or no card was found), when the run stopped on an error or
+    // when copies failed (logged).
+    bool importFiles(const RunSettings &settings);
     bool isImporting() const { return importing; }
 
 private:
@@ -45,6 +47,6 @@ private:
 
 // drive + cardFolderOfModel as it exists on the volume, each folder of cardFolderOfModel
 // matched without regard to letter case; empty when it does not exist.
-QString findCardFolder(const QString &drive);
+QString findCardFolder(const QString &drive, const RunSettings &settings);
 
 } // namespace zolen

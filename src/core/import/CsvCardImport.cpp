@@ -1,6 +1,5 @@
 #include "CsvCardImport.h"
 
-#include "program/Options.h"
 #include "program/StoreFolders.h"
 #include "program/Progress.h"
 #include "text/TextHelpers.h"
@@ -20,7 +19,7 @@ namespace {
 
 // Name prefixes of the report files, each with the option that selects it,
 // in the order they are copied ("Z001*.CSV" first).
-QStringList selectedReportPrefixes()
+QStringList selectedReportPrefixes(const Options &options)
 {
     const struct {
         const char *prefix;
@@ -59,7 +58,7 @@ bool copyNewFiles(ImportRun &run, const FileList &card, const QList<int> &chosen
     bool hadNew = false;
     startProgress(ProgressBar::Files, caption, chosen.size());
     for (int n = 0; n < chosen.size(); ++n) {
-        stepFileProgress(n + 1);
+        setProgressPosition(ProgressBar::Files, n + 1);
         const int i = chosen.at(n);
         const QString name = card.entryAt(i).name.toUpper();
         if (stored.holds(name, card.sizeAt(i)))
@@ -100,7 +99,7 @@ void importJournals(ImportRun &run)
 
 void importMonths(ImportRun &run, QStringList &doneMonths)
 {
-    const QStringList prefixes = selectedReportPrefixes();
+    const QStringList prefixes = selectedReportPrefixes(run.settings.options);
     StoreMonths months;
     months.scan(run.cardFolder);
     startProgress(ProgressBar::Dirs, QString(), months.count());
@@ -124,7 +123,6 @@ void importFromCsvCard(ImportRun &run)
     QStringList doneMonths = run.readAllFolders ? QStringList() : loadDoneMonths(doneMonthsFile());
     try {
         importMonths(run, doneMonths);
-        journalListUpToDate = false;
         importJournals(run);
         checkCardPresent(run);
     } catch (...) {

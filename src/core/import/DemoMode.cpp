@@ -1,10 +1,9 @@
 #include "DemoMode.h"
 
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
 #include "Volumes.h"
+#include "program/RunSettings.h"
+#include "text/ProgramFolder.h"
 #include "text/Translate.h"
-#include "program/StoreFolders.h"
 
 #include <QDir>
 
@@ -51,13 +50,13 @@ bool demoMode()
     return demo;
 }
 
-void forceDemoModel()
+void forceDemoModel(RunSettings &settings)
 {
     if (demo)
-        currentModel = 4;
+        settings.model = 4;
 }
 
-void settleDemoCardFolder(const QString &languageCode)
+void settleDemoCardFolder(const QString &languageCode, RunSettings &settings)
 {
     if (!demo)
         return;
@@ -68,8 +67,8 @@ void settleDemoCardFolder(const QString &languageCode)
         below.remove(0, 1);
     while (!below.isEmpty() && isSeparator(below.back()))
         below.chop(1);
-    cardFolderPrefix = below.isEmpty() ? QString() : QDir::separator() + below;
-    cardReportFolder = QStringLiteral("XZ-") + languageCode;
+    settings.cardFolderPrefix = below.isEmpty() ? QString() : QDir::separator() + below;
+    settings.cardReportFolder = QStringLiteral("XZ-") + languageCode;
 }
 
 QString demoCardVolume()

@@ -7,6 +7,8 @@
 
 namespace zolen {
 
+struct RunSettings;
+
 bool isDemoFolder(const QString &chosenProgramFolder);
 
 // Decides the mode from the program folder. The main window calls it once,
@@ -14,16 +16,16 @@ bool isDemoFolder(const QString &chosenProgramFolder);
 void decideDemoMode();
 bool demoMode();
 
-// After "CURCAI" has been read: model 4 for this run, so no model is asked
-// for and nothing is written to "CURCAI".
-void forceDemoModel();
+// After "CURCAI" has been read into the settings: model 4 for this run, so no
+// model is asked for and nothing is written to "CURCAI".
+void forceDemoModel(RunSettings &settings);
 
-// Once the language of the start is known: the card folder becomes
+// Once the language of the start is known: the settings' card folder becomes
 // <program folder below its volume>/CASIO/SE3000/XZ-<languageCode>, and the
 // volume holding the program folder plays the drive. The language stays fixed
 // for the run, so a language changed on the options page cannot move the card.
 // A card folder forced in the options still wins.
-void settleDemoCardFolder(const QString &languageCode);
+void settleDemoCardFolder(const QString &languageCode, RunSettings &settings);
 // The volume holding the program folder, which the card search also tries
 // in a demonstration even when it is the system's own; empty otherwise.
 QString demoCardVolume();

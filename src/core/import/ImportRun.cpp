@@ -3,8 +3,6 @@
 #include "text/TextHelpers.h"
 #include "text/FileList.h"
 #include "text/Translate.h"
-#include "program/ActivityLog.h"
-#include "program/Progress.h"
 
 #include <QFileInfo>
 
@@ -15,12 +13,6 @@ void checkCardPresent(const ImportRun &run)
     if (!QFileInfo(run.cardFolder).isDir())
         throw Error(fillFormat(translate("La carte flash n'est plus accessible: %s"),
                                {run.cardFolder}));
-}
-
-void stepFileProgress(int position)
-{
-    setProgressPosition(ProgressBar::Files, position);
-    letWindowBreathe();
 }
 
 StoreIndex::StoreIndex(const FileList &store)

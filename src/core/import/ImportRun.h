@@ -1,6 +1,8 @@
 #pragma once
 // What one import run reads and gives back, shared by the three register
 // families, and the test by which a card file counts as already imported.
+#include "program/RunSettings.h"
+
 #include <QMultiHash>
 #include <QString>
 
@@ -9,6 +11,7 @@ namespace zolen {
 class FileList;
 
 struct ImportRun {
+    RunSettings settings;  // as the run started
     QString cardFolder;    // drive + cardFolderOfModel, with a trailing separator
     bool readAllFolders = false;  // "Forcer la relecture de tous les répertoires"
     int copiedCount = 0;   // files copied or converted in this run
@@ -18,9 +21,6 @@ struct ImportRun {
 // Raises Error when the card folder has gone (the card was pulled out):
 // a failed listing or copy must not pass for "nothing new".
 void checkCardPresent(const ImportRun &run);
-
-// One step of a file loop: the bar moves and the window breathes.
-void stepFileProgress(int position);
 
 // Store files by name in capitals, for the name-and-size test.
 class StoreIndex {

@@ -1,7 +1,6 @@
 #include "TextCardImport.h"
 
 #include "text/ProgramFolder.h"
-#include "program/Options.h"
 #include "program/StoreFolders.h"
 #include "program/Progress.h"
 #include "text/TextHelpers.h"
@@ -18,7 +17,7 @@ namespace {
 
 constexpr int journalReport = 48;
 
-bool isReportSelected(int report)
+bool isReportSelected(int report, const Options &options)
 {
     switch (report) {
     case 1: case 101: case 201: return options.functions;
@@ -41,7 +40,7 @@ qint64 findFileSize(const QString &path)
     return info.exists() && !info.isDir() ? info.size() : -1;
 }
 
-QString storePathOfTextFile(const QString &dayFolder, const QString &upperName)
+QString storePathOfTextFile(const QString &dayFolder, const QString &upperName, const Options &options)
 {
     QString folder = QDir::fromNativeSeparators(dayFolder);
     while (folder.endsWith(QLatin1Char('/')))
@@ -51,7 +50,7 @@ QString storePathOfTextFile(const QString &dayFolder, const QString &upperName)
         return {};
     bool isNumber = false;
     const int report = upperName.mid(1, 3).toInt(&isNumber);
-    if (!isNumber || !isReportSelected(report))
+    if (!isNumber || !isReportSelected(report, options))
         return {};
     const QString d12 = day.mid(0, 2), d34 = day.mid(2, 2), d56 = day.mid(4, 2);
     if (report == journalReport) {
@@ -69,9 +68,9 @@ void importFromTextCard(ImportRun &run)
     ProgressScope shown(ProgressBar::Files);
     startProgress(ProgressBar::Files, QString(), card.count());
     for (int i = 0; i < card.count(); ++i) {
-        stepFileProgress(i + 1);
+        setProgressPosition(ProgressBar::Files, i + 1);
         const FileEntry &file = card.entryAt(i);
-        const QString target = storePathOfTextFile(file.path, file.name.toUpper());
+        const QString target = storePathOfTextFile(file.path, file.name.toUpper(), run.settings.options);
         if (target.isEmpty())
             continue;
         const qint64 size = findFileSize(card.pathAt(i));

@@ -7,6 +7,7 @@
 namespace zolen {
 
 struct ImportRun;
+struct Options;
 
 // Raises on an error that ends the run.
 void importFromTextCard(ImportRun &run);
@@ -15,8 +16,8 @@ void importFromTextCard(ImportRun &run);
 qint64 findFileSize(const QString &path);
 
 // Where a card file goes in the store, or an empty text when it is not
-// imported (no six-digit day folder, no report number, report not selected).
-// dayFolder is the card file's folder path, upperName its name in capitals.
-QString storePathOfTextFile(const QString &dayFolder, const QString &upperName);
+// imported (no six-digit day folder, no report number, report not selected in
+// the options). dayFolder is the card file's folder path, upperName its name in capitals.
+QString storePathOfTextFile(const QString &dayFolder, const QString &upperName, const Options &options);
 
 } // namespace zolen

@@ -29,12 +29,13 @@ class MachineVolumes : public VolumeSource {
 public:
     QList<Volume> availableVolumes() const override
     {
+        const QStringList media = mediaRoots();
         QStringList roots;
         for (const QStorageInfo &storage : QStorageInfo::mountedVolumes()) {
             const QString root = storage.rootPath();
             // Single files mounted into place (containers do that) hold no card.
             if (storage.isValid() && storage.isReady() && !storage.isRoot()
-                && isCardFileSystem(storage.fileSystemType(), storage.device()) && QFileInfo(root).isDir()
+                && isCardVolume(storage.fileSystemType(), storage.device(), root, media) && QFileInfo(root).isDir()
                 && !roots.contains(root))
                 roots.append(root);
         }
@@ -55,24 +56,52 @@ bool isSeparator(QChar c)
     return c == QLatin1Char('/') || c == QDir::separator();
 }
 
+// Remote trees. FUSE file systems of a block device (exFAT, NTFS) are "fuseblk";
+// the named ones ("fuse.sshfs", "fuse.rclone", ...) serve remote or virtual trees.
+bool isNetworkFileSystem(const QByteArray &type, const QByteArray &device)
+{
+    static const QByteArrayList network = {
+        "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "9p", "ceph", "glusterfs", "davfs", "sshfs",
+    };
+    if (network.contains(type) || type.startsWith("fuse.") || type == "fuse")
+        return true;
+    // "//server/share" and "host:/path" are network sources whatever their type says.
+    return device.startsWith("//") || device.contains(":/");
+}
+
+bool isBelowFolder(const QString &path, const QString &folder)
+{
+    const QString parent = QDir::cleanPath(folder);
+    const QString child = QDir::cleanPath(path);
+    if (parent.isEmpty() || child.size() <= parent.size() || !child.startsWith(parent))
+        return false;
+    return parent.endsWith(QLatin1Char('/')) || child.at(parent.size()) == QLatin1Char('/');
+}
+
 } // namespace
 
-bool isCardFileSystem(const QByteArray &type, const QByteArray &device)
+QStringList mediaRoots()
 {
-    static const QByteArrayList refused = {
-        "nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "9p", "ceph", "glusterfs", "davfs",
-        "sshfs", "proc", "sysfs", "tmpfs", "devtmpfs", "ramfs", "overlay", "squashfs", "autofs",
-        "cgroup", "cgroup2", "devpts", "mqueue", "debugfs", "tracefs", "securityfs", "pstore",
-        "bpf", "configfs", "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "nsfs", "rpc_pipefs",
+    const QString roots = qEnvironmentVariable("ZOLEN_MEDIA_ROOTS");
+    if (roots.isEmpty())
+        return {QStringLiteral("/media"), QStringLiteral("/run/media")};
+    return roots.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+bool isCardVolume(const QByteArray &type, const QByteArray &device, const QString &root,
+                  const QStringList &mediaRoots)
+{
+    if (isNetworkFileSystem(type, device))
+        return false;
+    for (const QString &media : mediaRoots)
+        if (isBelowFolder(root, media))
+            return true;
+    static const QByteArrayList systemOwn = {
+        "proc", "sysfs", "tmpfs", "devtmpfs", "ramfs", "overlay", "squashfs", "autofs", "cgroup",
+        "cgroup2", "devpts", "mqueue", "debugfs", "tracefs", "securityfs", "pstore", "bpf",
+        "configfs", "fusectl", "hugetlbfs", "binfmt_misc", "efivarfs", "nsfs", "rpc_pipefs",
     };
-    if (refused.contains(type))
-        return false;
-    // FUSE file systems of a block device (exFAT, NTFS) are cards; the named ones
-    // ("fuse.sshfs", "fuse.rclone", ...) serve remote or virtual trees.
-    if (type.startsWith("fuse.") || type == "fuse")
-        return false;
-    // "//server/share" and "host:/path" are network sources whatever their type says.
-    return !device.startsWith("//") && !device.contains(":/");
+    return !systemOwn.contains(type);
 }
 
 QList<Volume> availableVolumes()

@@ -4,6 +4,7 @@
 // (and anything else that must not depend on the machine) use plain folders.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -39,10 +40,16 @@ QList<Volume> availableVolumes();
 // Replaces the source (not owned); nullptr goes back to the machine's volumes.
 void setVolumeSource(const VolumeSource *source);
 
-// A mounted file system that can hold a card: local and backed by storage. Network
-// ones (probing a stale mount freezes the caller) and the system's own memory or
-// image file systems are not.
-bool isCardFileSystem(const QByteArray &type, const QByteArray &device);
+// The folders below which desktops mount removable media: /media and /run/media,
+// or the colon-separated list of the environment variable ZOLEN_MEDIA_ROOTS.
+QStringList mediaRoots();
+
+// A mounted file system that can hold a card: any volume mounted below a media
+// root, and elsewhere one that is local and backed by storage (not the system's
+// own memory or image file systems). Network ones never are: probing a stale
+// mount freezes the caller.
+bool isCardVolume(const QByteArray &type, const QByteArray &device, const QString &root,
+                  const QStringList &mediaRoots);
 
 // A folder such as cardFolderOfModel gives it, on a volume, with exactly one
 // separator where the two meet.

@@ -1,6 +1,5 @@
 #include "XlsCardImport.h"
 
-#include "program/Options.h"
 #include "program/StoreFolders.h"
 #include "program/ActivityLog.h"
 #include "program/Progress.h"
@@ -91,7 +90,7 @@ void storeJournal(const QString &source, const QString &target)
 
 } // namespace
 
-void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName)
+void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName, bool includeXReports)
 {
     const QString date = fieldOfText(2, wordsOfCell(sheet, 0, 0), QStringLiteral(" "));
     const QString month = fieldOfText(2, date, QStringLiteral("/"));
@@ -111,7 +110,7 @@ void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName)
                 break;
             continue;
         }
-        if (label.startsWith(QLatin1Char('Z')) || (options.includeXReports && label.startsWith(QLatin1Char('X')))) {
+        if (label.startsWith(QLatin1Char('Z')) || (includeXReports && label.startsWith(QLatin1Char('X')))) {
             if (report > 0)
                 writeReportFile(folder, upperName, report, lines);
             const QString codeText = fieldOfText(2, label, QStringLiteral(" "));
@@ -156,7 +155,7 @@ void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName)
         writeReportFile(folder, upperName, report, lines);
 }
 
-void convertXlsFile(const QString &path)
+void convertXlsFile(const QString &path, bool includeXReports)
 {
     const QString upperName = QFileInfo(path).fileName().toUpper();
     Workbook book;
@@ -170,7 +169,7 @@ void convertXlsFile(const QString &path)
             throw Error(translate("Fichier") + QStringLiteral(" ") + QFileInfo(path).fileName()
                             + QStringLiteral(": ") + translate("format invalide"));
         }
-        convertXlsSheet(sheetAt(book, sheetCountOf(book) - 1), upperName);
+        convertXlsSheet(sheetAt(book, sheetCountOf(book) - 1), upperName, includeXReports);
     } catch (const StoreWriteError &error) {
         refusal = error.message();
     } catch (const Error &error) {
@@ -202,7 +201,7 @@ void importFromXlsCard(ImportRun &run)
     ProgressScope shown(ProgressBar::Files);
     startProgress(ProgressBar::Files, QString(), card.count());
     for (int i = 0; i < card.count(); ++i) {
-        stepFileProgress(i + 1);
+        setProgressPosition(ProgressBar::Files, i + 1);
         const QString name = card.entryAt(i).name.toUpper();
         if (storedBooks.holds(name, card.sizeAt(i)))
             continue;
@@ -213,10 +212,8 @@ void importFromXlsCard(ImportRun &run)
             checkCardPresent(run);
             ++run.failedCount;
         }
-        convertXlsFile(target);
+        convertXlsFile(target, run.settings.options.includeXReports);
     }
-
-    journalListUpToDate = false;
 
     FileList journals;
     journals.addMatching(run.cardFolder, QStringLiteral("j*.txt"), false, plainFiles);
@@ -226,7 +223,7 @@ void importFromXlsCard(ImportRun &run)
     const StoreIndex storedJournals(storedJournalList);
     startProgress(ProgressBar::Files, QString(), journals.count());
     for (int i = 0; i < journals.count(); ++i) {
-        stepFileProgress(i + 1);
+        setProgressPosition(ProgressBar::Files, i + 1);
         const QString name = journals.entryAt(i).name.toUpper();
         if (storedJournals.holds(name, journals.sizeAt(i)))
             continue;

@@ -17,10 +17,11 @@ void importFromXlsCard(ImportRun &run);
 // Loads the store copy of a workbook and converts its last sheet; logs the
 // errors of the workbook (two lines). Raises only when the store refuses a
 // report file, after removing the copy so that the next import converts it again.
-void convertXlsFile(const QString &path);
+// The X reports are converted too when asked for.
+void convertXlsFile(const QString &path, bool includeXReports);
 
 // Writes the report files of a register sheet into the month folder of the
 // date in A1; upperName is the workbook's file name in capitals.
-void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName);
+void convertXlsSheet(const WorkbookSheet &sheet, const QString &upperName, bool includeXReports);
 
 } // namespace zolen

@@ -7,6 +7,7 @@
 #include "text/ScreenHooks.h"
 #include "text/Translate.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace zolen {
@@ -57,6 +58,20 @@ QString directivesOf(const QString &text)
         ++i;
     }
     return found;
+}
+
+// The file collected texts go to: the user's copy, made from the file read when
+// missing, with write rights whatever those of the installed original; empty when
+// it cannot be made.
+QString writableTranslationFile(const QString &readFile, const QString &userFile)
+{
+    if (userFile.isEmpty() || userFile == readFile)
+        return readFile;
+    if (QFileInfo::exists(userFile))
+        return userFile;
+    const bool copied = QFile::copy(readFile, userFile)
+                        && QFile::setPermissions(userFile, QFile::permissions(userFile) | QFile::WriteOwner);
+    return copied ? userFile : QString();
 }
 
 } // namespace
@@ -127,6 +142,7 @@ void Translator::changeLanguage(const QString &caption)
 
 void Translator::setLanguage(qint32 language)
 {
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     currentLanguage = language;
     try {
         loadTables();
@@ -168,6 +184,7 @@ void Translator::loadTables()
 
 QString Translator::lookUp(const QString &text)
 {
+    const std::lock_guard<std::recursive_mutex> guard(lock);
     if (!active || text.isEmpty())
         return text;
     try {
@@ -219,6 +236,13 @@ void Translator::saveNewTexts()
 {
     if (newEntries.count() == 0)
         return;
+    // Without a file to write to, the texts of this run are not kept.
+    const QString target = writableTranslationFile(fileName, userFileName);
+    if (target.isEmpty()) {
+        newEntries.clear();
+        return;
+    }
+    fileName = target;
     try {
         for (int i = 0; i < newEntries.count(); ++i) {
             const QString text = newEntries.valueAt(i, QString());

@@ -1,13 +1,15 @@
 #pragma once
 // The translator: French source texts are looked up in the translation file
 // "Zolen_Tra.ini" and come back in the user's language. Texts the file does not
-// know yet are collected and appended to it at close, for completion by hand.
+// know yet are collected and appended at close to the user's copy of it, for
+// completion by hand.
 #include "text/KeyedList.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <mutex>
 
 namespace zolen {
 
@@ -28,6 +30,10 @@ using LanguageChooser =
 class Translator {
 public:
     QString fileName;
+    // Where collected texts are written; made as a copy of fileName at the first
+    // need when it is another file (an installed translation file is only read).
+    // Empty: fileName itself.
+    QString userFileName;
     KeyedList sourceKeys;   // source text -> entry key
     KeyedList translations; // entry key -> text in the current language
     KeyedList newEntries;   // entry key -> source text met in this run, not in the file yet
@@ -58,6 +64,10 @@ public:
     static QString languageName(qint32 language);
     static QString languageCode(qint32 language);
     QString currentLanguageCode() const;
+
+private:
+    // A run's worker translates while the window does, and both collect new texts.
+    std::recursive_mutex lock;
 };
 
 // The one translator of the process.

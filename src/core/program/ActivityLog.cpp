@@ -1,14 +1,13 @@
 #include "ActivityLog.h"
 
-#include "text/Translate.h"
 #include "text/TextHelpers.h"
+#include "text/Translate.h"
 
 namespace zolen {
 
 namespace {
 
-LogSink logSink;
-BreatheHook breatheHook;
+thread_local LogSink logSink;
 
 } // namespace
 
@@ -17,28 +16,10 @@ void setLogSink(LogSink sink)
     logSink = std::move(sink);
 }
 
-void setBreatheHook(BreatheHook hook)
-{
-    breatheHook = std::move(hook);
-}
-
-BreatheHook currentBreatheHook()
-{
-    return breatheHook;
-}
-
-void letWindowBreathe()
-{
-    if (breatheHook)
-        breatheHook();
-}
-
 void logLine(const QString &text)
 {
-    if (!logSink)
-        return;
-    logSink(text);
-    letWindowBreathe();
+    if (logSink)
+        logSink(text);
 }
 
 void logError(const QString &message)

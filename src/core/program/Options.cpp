@@ -7,9 +7,6 @@
 
 namespace zolen {
 
-Options options;
-bool journalListUpToDate = false;
-
 namespace {
 
 const QString forcedDirKey = QStringLiteral("FORCEDDIR");
@@ -37,15 +34,16 @@ const QList<OptionFlag> &optionFlags()
     return flags;
 }
 
-void loadOptions()
+Options loadOptions()
 {
+    Options options;
     for (const OptionFlag &option : optionFlags())
         options.*option.flag = readSettingBool(option.key, option.defaultValue);
     options.forcedCardFolder = readSettingText(forcedDirKey, QString());
-    journalListUpToDate = false;
+    return options;
 }
 
-void saveOptions()
+void saveOptions(const Options &options)
 {
     // A key that cannot be written does not keep the others from being written;
     // the first failure is raised at the end.
@@ -60,7 +58,7 @@ void saveOptions()
     };
     for (const OptionFlag &option : optionFlags())
         write([&] { writeSettingBool(option.key, options.*option.flag); });
-    write([] { writeSettingText(forcedDirKey, options.forcedCardFolder); });
+    write([&] { writeSettingText(forcedDirKey, options.forcedCardFolder); });
     if (firstFailure)
         std::rethrow_exception(firstFailure);
 }

@@ -25,7 +25,6 @@ struct Options {
 
     bool operator==(const Options &) const = default;
 };
-extern Options options;
 
 struct OptionFlag {
     bool Options::*flag;
@@ -35,12 +34,9 @@ struct OptionFlag {
 // The fourteen boolean flags with their settings keys and defaults, in table order.
 const QList<OptionFlag> &optionFlags();
 
-// Reads the flags and "FORCEDDIR" (defaults when missing) and clears journalListUpToDate.
-void loadOptions();
+// The flags and "FORCEDDIR" of the settings file (defaults when missing).
+Options loadOptions();
 // Writes every flag and "FORCEDDIR" under its own key.
-void saveOptions();
-
-// The journal page has read the store since the last import.
-extern bool journalListUpToDate;
+void saveOptions(const Options &options);
 
 } // namespace zolen

@@ -4,7 +4,7 @@ namespace zolen {
 
 namespace {
 
-ProgressSink *progressSink = nullptr;
+thread_local ProgressSink *progressSink = nullptr;
 
 } // namespace
 

@@ -16,7 +16,8 @@ public:
     virtual void endProgress(ProgressBar bar) = 0;
 };
 
-// Installs the sink (not owned); nullptr: progress is not shown.
+// Installs the sink (not owned) for the work of the calling thread; nullptr:
+// progress is not shown.
 void setProgressSink(ProgressSink *sink);
 void startProgress(ProgressBar bar, const QString &caption, int maximum);
 void setProgressPosition(ProgressBar bar, int position);

@@ -7,8 +7,6 @@
 
 namespace zolen {
 
-int currentModel = 0;
-
 const QStringList modelNames = {
     QStringLiteral("QT-6000"),
     QStringLiteral("QT-6100"),
@@ -62,14 +60,14 @@ QString journalMaskOf(int model)
                                                                 : QStringLiteral("EJ*.TXT");
 }
 
-void loadCurrentModel()
+int loadCurrentModel()
 {
-    currentModel = readSettingInt(currentModelKey, 0);
+    return readSettingInt(currentModelKey, 0);
 }
 
-void saveCurrentModel()
+void saveCurrentModel(int model)
 {
-    writeSettingInt(currentModelKey, currentModel);
+    writeSettingInt(currentModelKey, model);
 }
 
 namespace {
@@ -121,12 +119,12 @@ void splitCsvFields(QStringView line, int model, QStringView *fields, int count)
     }
 }
 
-QString csvField(const QString &line, int n)
+QString csvField(const QString &line, int model, int n)
 {
     if (n < 1)
         return QString();
     QVarLengthArray<QStringView, 8> fields(n);
-    splitCsvFields(line, currentModel, fields.data(), n);
+    splitCsvFields(line, model, fields.data(), n);
     return fields[n - 1].toString();
 }
 

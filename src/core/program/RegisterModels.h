@@ -6,8 +6,6 @@
 
 namespace zolen {
 
-// 1 to 7, 0 while none is chosen (settings key "CURCAI").
-extern int currentModel;
 // Display names, indexed by model - 1.
 extern const QStringList modelNames;
 // The display name, empty outside 1 to 7.
@@ -20,13 +18,13 @@ ModelFamily modelFamily(int model);
 QString reportMaskOf(int model);
 QString journalMaskOf(int model);
 
-// currentModel from "CURCAI" (0 when missing), and written back to it.
-void loadCurrentModel();
-void saveCurrentModel();
+// The register model, 1 to 7, stored under "CURCAI" (0 when missing: none chosen yet).
+int loadCurrentModel();
+void saveCurrentModel(int model);
 
-// Field n (from 1) of a register file line of the current model: quoted CSV fields
-// for models 4 and 6, plain comma-separated fields otherwise; "" beyond the last field.
-QString csvField(const QString &line, int n);
+// Field n (from 1) of a register file line of the model: quoted CSV fields for
+// models 4 and 6, plain comma-separated fields otherwise; "" beyond the last field.
+QString csvField(const QString &line, int model, int n);
 // Fields 1 to count of a line of that model as csvField gives them, as views into the
 // line, in one pass: the report tables read every line of a month this way, on any thread.
 void splitCsvFields(QStringView line, int model, QStringView *fields, int count);

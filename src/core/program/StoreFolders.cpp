@@ -1,13 +1,9 @@
 #include "StoreFolders.h"
 
-#include "Options.h"
-#include "RegisterModels.h"
+#include "RunSettings.h"
 #include "text/ProgramFolder.h"
 
 namespace zolen {
-
-QString cardFolderPrefix;
-QString cardReportFolder = QStringLiteral("XZ");
 
 QString storeRootFolder()
 {
@@ -29,21 +25,23 @@ QString doneMonthsFile()
     return programFolderSlash() + QStringLiteral("Zolen-D.txt");
 }
 
-QString cardFolderOfModel()
+QString cardFolderOfModel(const RunSettings &settings)
 {
-    if (!options.forcedCardFolder.isEmpty())
-        return nativePath(options.forcedCardFolder);
-    if (currentModel == 7)
+    const int model = settings.model;
+    if (!settings.options.forcedCardFolder.isEmpty())
+        return nativePath(settings.options.forcedCardFolder);
+    if (model == 7)
         return nativePath(QStringLiteral("\\Android\\data\\vhecrstd.reg\\files\\pos\\export\\"));
-    if (currentModel == 5)
+    if (model == 5)
         return nativePath(QStringLiteral("\\pos\\export\\"));
-    const QString modelFolder = currentModel == 3   ? QStringLiteral("QT6600")
-                                : currentModel == 4 ? QStringLiteral("SE3000")
-                                : currentModel == 6 ? QStringLiteral("SES100")
-                                                    : QStringLiteral("QT6000");
+    const QString modelFolder = model == 3   ? QStringLiteral("QT6600")
+                                : model == 4 ? QStringLiteral("SE3000")
+                                : model == 6 ? QStringLiteral("SES100")
+                                             : QStringLiteral("QT6000");
     // The prefix is a folder of this computer: already native, left as it is.
-    return cardFolderPrefix + nativePath(QStringLiteral("\\CASIO\\") + modelFolder + QLatin1Char('\\')
-                                     + cardReportFolder + QLatin1Char('\\'));
+    return settings.cardFolderPrefix
+           + nativePath(QStringLiteral("\\CASIO\\") + modelFolder + QLatin1Char('\\') + settings.cardReportFolder
+                        + QLatin1Char('\\'));
 }
 
 } // namespace zolen

@@ -13,12 +13,10 @@ QString storeMonthFolder(const QString &year, const QString &month);
 // The list of finished card months.
 QString doneMonthsFile();
 
-// Parts of the card folder that the demonstration installation changes: what
-// comes before "CASIO" (empty normally) and the report folder ("XZ" normally).
-extern QString cardFolderPrefix;
-extern QString cardReportFolder;
-// The folder on the card for the current model, to be put after a volume's
-// root; options.forcedCardFolder wins when set.
-QString cardFolderOfModel();
+struct RunSettings;
+
+// The folder on the card for the settings' model, to be put after a volume's
+// root; the forced card folder of the options wins when set.
+QString cardFolderOfModel(const RunSettings &settings);
 
 } // namespace zolen

@@ -1,6 +1,6 @@
 #include "CashierTable.h"
 #include "program/RegisterModels.h"
-#include "program/Options.h"
+#include "program/RunSettings.h"
 #include "text/Translate.h"
 #include <QVarLengthArray>
 
@@ -58,14 +58,15 @@ void CashierTable::clear()
     pairKeys.clear();
 }
 
-void CashierTable::writeSheet(Workbook &book, const QString &caption, int first, int last)
+void CashierTable::writeSheet(Workbook &book, const QString &caption, int first, int last,
+                             const RunSettings &settings)
 {
     const int dayCount = last - first + 1;
     const int cashiers = rowLabels.count();
     const int items = monthItems.count();
     if (dayCount < 1 || cashiers == 0)
         return;
-    SheetWriter cells(book, caption, dayCount + 4, 2 * cashiers + 8);
+    SheetWriter cells(book, caption, dayCount + 4, 2 * cashiers + 8, settings.options.showZeros);
     const std::vector<int> columnSlots = days.slotsOfDays(first, last);
     const struct {
         int header;

@@ -1,5 +1,6 @@
 #include "HourlyTable.h"
 #include "program/RegisterModels.h"
+#include "program/RunSettings.h"
 #include "text/Translate.h"
 
 namespace zolen {
@@ -47,13 +48,14 @@ void HourlyTable::clear()
     rowKeys.clear();
 }
 
-void HourlyTable::writeSheet(Workbook &book, const QString &caption, int first, int last)
+void HourlyTable::writeSheet(Workbook &book, const QString &caption, int first, int last,
+                            const RunSettings &settings)
 {
     const int dayCount = last - first + 1;
     const int n = rowLabels.count();
     if (dayCount < 1 || n == 0)
         return;
-    SheetWriter cells(book, caption, dayCount + 4, 4 * n + 16);
+    SheetWriter cells(book, caption, dayCount + 4, 4 * n + 16, settings.options.showZeros);
     const std::vector<int> columnSlots = days.slotsOfDays(first, last);
     const QString titles[4] = {translate("Euro Net"), translate("Qté Net"),
                                translate("Euro brut"), translate("Qté brut")};

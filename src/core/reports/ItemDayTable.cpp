@@ -1,6 +1,6 @@
 #include "ItemDayTable.h"
 #include "program/RegisterModels.h"
-#include "program/Options.h"
+#include "program/RunSettings.h"
 #include "text/Translate.h"
 
 namespace zolen {
@@ -78,14 +78,15 @@ void ItemDayTable::clear()
     rowKeys.clear();
 }
 
-void ItemDayTable::writeSheet(Workbook &book, const QString &caption, int first, int last)
+void ItemDayTable::writeSheet(Workbook &book, const QString &caption, int first, int last,
+                             const RunSettings &settings)
 {
     const int dayCount = last - first + 1;
     const int n = rowLabels.count();
     if (dayCount < 1 || n == 0)
         return;
-    const bool idColumn = currentModel != 5 && currentModel != 7;
-    SheetWriter cells(book, caption, dayCount + 4, 2 * n + 8);
+    const bool idColumn = settings.model != 5 && settings.model != 7;
+    SheetWriter cells(book, caption, dayCount + 4, 2 * n + 8, settings.options.showZeros);
     const std::vector<int> columnSlots = days.slotsOfDays(first, last);
     const struct {
         int header;

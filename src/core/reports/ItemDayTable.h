@@ -16,7 +16,8 @@ public:
                    LineFigures &figures) const override;
     void addLine(const LineFigures &figures, int position) override;
     void clear() override;
-    void writeSheet(Workbook &book, const QString &caption, int first, int last) override;
+    void writeSheet(Workbook &book, const QString &caption, int first, int last,
+                    const RunSettings &settings) override;
 
 private:
     enum Measure { QuantityOf, AmountOf };

@@ -1,9 +1,10 @@
 #include "MonthWorkbook.h"
+
 #include "ReportFileReader.h"
-#include "program/RegisterModels.h"
-#include "program/Options.h"
 #include "program/ActivityLog.h"
 #include "program/Progress.h"
+#include "program/RegisterModels.h"
+#include "program/RunSettings.h"
 #include "text/FileList.h"
 #include "text/Translate.h"
 
@@ -38,16 +39,14 @@ QString sheetCaptionOf(const Workbook &book, const QString &source)
 
 } // namespace
 
-void readMonth(ReportTables &tables, const QString &monthFolder)
+void readMonth(ReportTables &tables, const QString &monthFolder, const RunSettings &settings)
 {
     FileList files;
     startProgress(ProgressBar::Files, QString(), 0);
     ProgressScope shown(ProgressBar::Files);
     tables.clearTables();
-    // The model and the options as the build starts: the files are read on other
-    // threads while the window may change the options.
-    const int model = currentModel;
-    const bool allLines = options.allLines;
+    const int model = settings.model;
+    const bool allLines = settings.options.allLines;
     files.addMatching(monthFolder, reportMaskOf(model), false, plainFiles);
     if (files.count() == 0)
         return;
@@ -58,7 +57,6 @@ void readMonth(ReportTables &tables, const QString &monthFolder)
     ReportFileReader reader(paths, model, allLines, tables);
     for (int i = 0; i < files.count(); ++i) {
         setProgressPosition(ProgressBar::Files, i + 1);
-        letWindowBreathe();
         ReadReportFile &read = reader.next();
         const ReportFile &file = read.file;
         if (read.failed)
@@ -81,8 +79,9 @@ void readMonth(ReportTables &tables, const QString &monthFolder)
                {dateToShortText(tables.firstDay()), dateToShortText(tables.lastDay())});
 }
 
-void writeSheets(ReportTables &tables, Workbook &book)
+void writeSheets(ReportTables &tables, Workbook &book, const RunSettings &settings)
 {
+    const Options &options = settings.options;
     const int first = tables.firstDay();
     const int last = tables.lastDay();
     const struct {
@@ -101,16 +100,17 @@ void writeSheets(ReportTables &tables, Workbook &book)
     };
     for (const auto &sheet : sheets)
         if (sheet.enabled)
-            sheet.table.writeSheet(book, sheetCaptionOf(book, sheet.source), first, last);
+            sheet.table.writeSheet(book, sheetCaptionOf(book, sheet.source), first, last, settings);
 }
 
-bool buildMonthWorkbook(ReportTables &tables, Workbook &book, const QString &monthFolder)
+bool buildMonthWorkbook(ReportTables &tables, Workbook &book, const QString &monthFolder,
+                        const RunSettings &settings)
 {
     clearBook(book);
     logLine(translate("Importation des fichiers dans Excel") + "...");
     try {
-        readMonth(tables, monthFolder);
-        writeSheets(tables, book);
+        readMonth(tables, monthFolder, settings);
+        writeSheets(tables, book, settings);
         return true;
     } catch (const Error &error) {
         logError(error.message());

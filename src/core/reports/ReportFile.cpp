@@ -88,11 +88,6 @@ QStringView ReportFile::lineAt(int index) const
     return QStringView(text).sliced(span.start, span.length);
 }
 
-void ReportFile::load(const QString &path)
-{
-    load(path, currentModel);
-}
-
 void ReportFile::load(const QString &path, int fileModel)
 {
     lineSpans.clear();

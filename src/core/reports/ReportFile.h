@@ -36,10 +36,9 @@ public:
     QString fileName;     // without folder, for messages
     QString filePath;
 
-    // Reads and identifies a file of the current model, or of the model given; a
-    // missing or unreadable file raises, a bad header only sets reportNumber to 0.
-    // Touches no other program state, so a file may be loaded on any thread.
-    void load(const QString &path);
+    // Reads and identifies a file of the model; a missing or unreadable file
+    // raises, a bad header only sets reportNumber to 0. Touches no other program
+    // state, so a file may be loaded on any thread.
     void load(const QString &path, int model);
     // Lines made in memory, read for that model as if loaded from a file (not identified).
     void setLines(const QStringList &lines, int model);

@@ -1,6 +1,6 @@
 #include "ReportTable.h"
 #include <limits>
-#include "program/Options.h"
+#include "program/RunSettings.h"
 #include "program/ActivityLog.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
@@ -11,11 +11,6 @@ namespace zolen {
 void ReportTable::clear()
 {
     rowLabels.clear();
-}
-
-void ReportTable::readFile(const ReportFile &file)
-{
-    readFile(file, options.allLines, {});
 }
 
 void ReportTable::readFile(const ReportFile &file, bool allLines, std::span<const LineFigures> split)
@@ -249,8 +244,8 @@ Workbook &checkedWidth(Workbook &book, const QString &caption, int columns)
 
 } // namespace
 
-SheetWriter::SheetWriter(Workbook &book, const QString &caption, int columns, int rows)
-    : book(book), sheet(appendSheet(checkedWidth(book, caption, columns), caption))
+SheetWriter::SheetWriter(Workbook &book, const QString &caption, int columns, int rows, bool showZeros)
+    : book(book), sheet(appendSheet(checkedWidth(book, caption, columns), caption)), showZeros(showZeros)
 {
     clearSheet(sheet);
     beginBookUpdate(book);
@@ -263,11 +258,6 @@ SheetWriter::~SheetWriter()
 {
     unlockHistory(book);
     endBookUpdate(book);
-}
-
-bool SheetWriter::zerosShown()
-{
-    return options.showZeros;
 }
 
 void SheetWriter::put(int column, int row, const QString &text)

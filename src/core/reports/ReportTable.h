@@ -14,6 +14,8 @@
 
 namespace zolen {
 
+struct RunSettings;
+
 // One data line taken apart by a table; the texts point into the line.
 struct LineFigures {
     QStringView key;     // the row key; the cashier for the cashier report
@@ -37,14 +39,12 @@ public:
     ReportTable(const ReportTable &) = delete;
     ReportTable &operator=(const ReportTable &) = delete;
 
-    // Feeds the data lines of a loaded file to parseLine, with the options of the
-    // moment. A field-count error is logged and ends the file, an end marker ends
-    // it silently, any other error is raised again naming the file, the line index
-    // and the line.
-    void readFile(const ReportFile &file);
-    // The same with the option "every line" given, the first data lines taken apart
-    // already (on another thread, in the quick reading).
-    void readFile(const ReportFile &file, bool allLines, std::span<const LineFigures> split);
+    // Feeds the data lines of a loaded file to parseLine; allLines keeps the lines
+    // whose figures are all zero. The first data lines may come taken apart already
+    // (on another thread, in the quick reading). A field-count error is logged and
+    // ends the file, an end marker ends it silently, any other error is raised again
+    // naming the file, the line index and the line.
+    void readFile(const ReportFile &file, bool allLines, std::span<const LineFigures> split = {});
     // One data line taken apart (full reading) and added; position as for addLine.
     void parseLine(QStringView line, const ReportFile &file, bool allLines, int position);
 
@@ -62,7 +62,9 @@ public:
     virtual void clear();
     virtual void widenFirstDay(int &day) const = 0;
     virtual void widenLastDay(int &day) const = 0;
-    virtual void writeSheet(Workbook &book, const QString &caption, int first, int last) = 0;
+    // The table's sheet, the model and the zero figures as the settings say.
+    virtual void writeSheet(Workbook &book, const QString &caption, int first, int last,
+                            const RunSettings &settings) = 0;
 };
 
 // Row keys of a table. Each key gets a stable number as a keyed list matches keys
@@ -197,7 +199,8 @@ bool readFigure(QStringView field, LineReading reading, double &value);
 // has the style of the sheet's default record, figures are number cells.
 class SheetWriter {
 public:
-    SheetWriter(Workbook &book, const QString &caption, int columns, int rows);
+    // showZeros: zero figures of the days are written, not left empty.
+    SheetWriter(Workbook &book, const QString &caption, int columns, int rows, bool showZeros);
     ~SheetWriter();
     SheetWriter(const SheetWriter &) = delete;
     SheetWriter &operator=(const SheetWriter &) = delete;
@@ -208,7 +211,7 @@ public:
     void putId(int column, int row, const QString &key);
     // The day titles DD-MM-YY from column 3 on, one per day from first to last.
     void putDays(int row, int first, int last);
-    // Day cells from column 3 (empty for 0 unless options.showZeros) and the total
+    // Day cells from column 3 (empty for 0 unless zeros are shown) and the total
     // in column 2, always, in the block's format (amounts, or the general format of
     // counts); value(day) gives the figure of a day. The total is added up
     // like the day sums, so days that cancel out give a total of 0.
@@ -224,9 +227,8 @@ public:
                 total = addRounded(total, figures.back());
         }
         put(2, row, total, format);
-        const bool zeros = zerosShown();
         for (size_t day = 0; day < figures.size(); ++day)
-            if (figures[day] != 0 || zeros)
+            if (figures[day] != 0 || showZeros)
                 put(int(day) + 3, row, figures[day], format);
     }
     // The caption into the first cell, last of all.
@@ -239,9 +241,9 @@ public:
     void printOnPages(int first, int last);
 
 private:
-    static bool zerosShown();
     Workbook &book;
     WorkbookSheet &sheet;
+    const bool showZeros;
     CellRecord record;
     std::vector<double> figures;  // of the row being written
 };

@@ -3,13 +3,11 @@
 #include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
 #include "text/TextFiles.h"
+#include "text/LockFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QDeadlineTimer>
-#include <QLockFile>
-#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -22,6 +20,8 @@ constexpr qsizetype maxValueLength = 2047;
 constexpr qsizetype keyListBytes = 32768;
 // A write holds the lock for milliseconds; waiting longer means the other copy hangs.
 constexpr int lockWaitMilliseconds = 5000;
+// Short, even steps: a copy that writes many keys in a row must not starve another.
+constexpr int lockStepMilliseconds = 2;
 
 QHash<QString, QString> programIniOverrides;
 
@@ -197,19 +197,6 @@ bool hasLineBreak(const QString &text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-// QLockFile's own wait sleeps ever longer between tries, so a copy that writes many keys
-// would starve the other: it is asked again at short, even steps instead.
-bool lockWithin(QLockFile &lock, int milliseconds)
-{
-    const QDeadlineTimer deadline(milliseconds);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 void writeValue(const QString &file, const QString &section, const QString &key, const QString &value)
 {
     if (hasLineBreak(value))
@@ -221,7 +208,7 @@ void writeValue(const QString &file, const QString &section, const QString &key,
     // Two running copies share the file: without the lock, one's read-modify-rename
     // would undo a key the other has just written.
     QLockFile lock(file + QStringLiteral(".lock"));
-    if (!lockWithin(lock, lockWaitMilliseconds))
+    if (!lockWithin(lock, lockWaitMilliseconds, lockStepMilliseconds))
         failWrite(file, lock.error() == QLockFile::LockFailedError
                             ? QStringLiteral("another program keeps it locked")
                             : QString());

@@ -6,8 +6,15 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
+
+#ifdef Q_OS_LINUX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace zolen {
 
@@ -82,6 +89,60 @@ std::optional<QString> existingFolder(const QString &folder)
     return found;
 }
 
+#ifdef Q_OS_LINUX
+// The folder's entries whose names match, with their sizes. Each match is looked
+// at relative to the open folder: a card of several years holds thousands of
+// files, and resolving each one's whole path again is most of a listing's time.
+// What counts as a plain file, a folder, hidden or system is what QDir says
+// (links followed; a broken link, a device or a socket is a system entry).
+QList<FileEntry> matchingEntries(const QString &folder, const QString &entryPath,
+                                 const QRegularExpression &nameMatch, int attributes)
+{
+    QList<FileEntry> found;
+    DIR *listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing)
+        return found;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String("..") || !nameMatch.match(name).hasMatch())
+            continue;
+        if (name.startsWith(QLatin1Char('.')) && !(attributes & withHidden))
+            continue;
+        struct stat status;
+        const bool exists = ::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0;
+        const bool isFolder = exists && S_ISDIR(status.st_mode);
+        const bool isFile = exists && S_ISREG(status.st_mode);
+        if (isFolder ? !(attributes & withFolders) : !isFile && !(attributes & withSystem))
+            continue;
+        found.append({entryPath, name, isFile ? qint64(status.st_size) : 0});
+    }
+    ::closedir(listing);
+    return found;
+}
+#else
+QList<FileEntry> matchingEntries(const QString &folder, const QString &entryPath,
+                                 const QRegularExpression &nameMatch, int attributes)
+{
+    QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
+    if (attributes & withFolders)
+        filters |= QDir::Dirs;
+    if (attributes & withHidden)
+        filters |= QDir::Hidden;
+    if (attributes & withSystem)
+        filters |= QDir::System;
+    // Sizes are asked only of the matches: a card month folder holds hundreds of
+    // files that most masks do not want.
+    QList<FileEntry> found;
+    QDirIterator listing(folder, filters);
+    while (listing.hasNext()) {
+        const QFileInfo entry = listing.nextFileInfo();
+        if (nameMatch.match(entry.fileName()).hasMatch())
+            found.append({entryPath, entry.fileName(), entry.isDir() ? 0 : entry.size()});
+    }
+    return found;
+}
+#endif
+
 } // namespace
 
 void FileList::addMatching(const QString &folder, const QString &mask, bool recurse,
@@ -99,23 +160,7 @@ void FileList::addMatching(const QString &folder, const QString &mask, bool recu
     const QDir dir(entryFolder->isEmpty() ? QStringLiteral(".") : *entryFolder);
     const QRegularExpression nameMatch = maskExpression(pattern.mid(nameStart));
 
-    QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
-    if (attributes & withFolders)
-        filters |= QDir::Dirs;
-    if (attributes & withHidden)
-        filters |= QDir::Hidden;
-    if (attributes & withSystem)
-        filters |= QDir::System;
-    const QString entryPath = QDir::toNativeSeparators(*entryFolder);
-    // Sizes are asked only of the matches, and only they are sorted: a card
-    // month folder holds hundreds of files that most masks do not want.
-    QList<FileEntry> found;
-    QDirIterator listing(dir.path(), filters);
-    while (listing.hasNext()) {
-        const QFileInfo entry = listing.nextFileInfo();
-        if (nameMatch.match(entry.fileName()).hasMatch())
-            found.append({entryPath, entry.fileName(), entry.isDir() ? 0 : entry.size()});
-    }
+    QList<FileEntry> found = matchingEntries(dir.path(), QDir::toNativeSeparators(*entryFolder), nameMatch, attributes);
     std::stable_sort(found.begin(), found.end(), [](const FileEntry &a, const FileEntry &b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });

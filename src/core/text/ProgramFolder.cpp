@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace zolen {
 
 namespace {
+
+const QString translationFileName = QStringLiteral("Zolen_Tra.ini");
 
 QString chosenProgramFolder;
 
@@ -15,18 +18,58 @@ bool endsWithSeparator(const QString &path)
     return path.endsWith(QLatin1Char('/')) || path.endsWith(QDir::separator());
 }
 
+QString cleanNativePath(const QString &folder)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absolutePath()));
+}
+
+// Without an application object (the tests), the folder of the running executable.
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
 } // namespace
+
+ProgramLayout layoutOf(const QString &executableFolder)
+{
+    const QDir folder(executableFolder);
+    ProgramLayout layout;
+    layout.dataFolder = layout.sharedFolder = layout.helperFolder = cleanNativePath(executableFolder);
+    if (folder.exists(translationFileName) || folder.exists(QStringLiteral("portable"))
+        || folder.dirName() != QLatin1String("bin"))
+        return layout;
+    const QDir prefix(folder.absoluteFilePath(QStringLiteral("..")));
+    const QString shared = prefix.absoluteFilePath(QStringLiteral("share/zolen"));
+    if (!QFileInfo(QDir(shared).filePath(translationFileName)).isFile())
+        return layout;
+    layout.installed = true;
+    // The application's name ("Zolen") names the folder.
+    layout.dataFolder = cleanNativePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    layout.sharedFolder = cleanNativePath(shared);
+    layout.helperFolder = cleanNativePath(prefix.absoluteFilePath(QStringLiteral("lib/zolen")));
+    return layout;
+}
+
+const ProgramLayout &programLayout()
+{
+    static const ProgramLayout layout = layoutOf(executableFolder());
+    return layout;
+}
 
 void setProgramFolder(const QString &folder)
 {
-    chosenProgramFolder = QDir::toNativeSeparators(QDir::cleanPath(QDir(folder).absolutePath()));
+    chosenProgramFolder = cleanNativePath(folder);
 }
 
 QString programFolder()
 {
-    if (chosenProgramFolder.isEmpty())
-        setProgramFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                      : QDir::currentPath());
+    if (chosenProgramFolder.isEmpty()) {
+        setProgramFolder(programLayout().dataFolder);
+        QDir().mkpath(chosenProgramFolder);
+    }
     return chosenProgramFolder;
 }
 
@@ -60,6 +103,17 @@ QString programSubFolderSlash(const QString &a, const QString &b, const QString 
 QString makerIniFile()
 {
     return programFolderSlash() + QStringLiteral("Korvel.ini");
+}
+
+QString translationFile()
+{
+    const QString own = userTranslationFile();
+    return QFileInfo(own).isFile() ? own : withSlash(programLayout().sharedFolder) + translationFileName;
+}
+
+QString userTranslationFile()
+{
+    return programFolderSlash() + translationFileName;
 }
 
 QString nativePath(const QString &path)

@@ -2,14 +2,12 @@
 
 #include "CellStream.h"
 
-#include "program/ActivityLog.h"
+#include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -21,14 +19,6 @@ QString chosenReaderProgram;
 
 // A register's workbook is read in well under a second; a reader that runs this long hangs.
 constexpr int readerTimeLimitMilliseconds = 120 * 1000;
-
-// Without an application object (the tests), the folder of the running executable.
-QString runningProgramFolder()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-}
 
 Error unreadable(const QString &path, int error)
 {
@@ -50,9 +40,9 @@ QString workbookReaderProgram()
     if (!chosenReaderProgram.isEmpty())
         return chosenReaderProgram;
 #ifdef Q_OS_WIN
-    return runningProgramFolder() + QStringLiteral("/zolen-xlsread.exe");
+    return programLayout().helperFolder + QStringLiteral("/zolen-xlsread.exe");
 #else
-    return runningProgramFolder() + QStringLiteral("/zolen-xlsread");
+    return programLayout().helperFolder + QStringLiteral("/zolen-xlsread");
 #endif
 }
 
@@ -71,15 +61,12 @@ void loadWorkbook(Workbook &book, const QString &path)
     if (!reader.waitForStarted())
         throw Error(fillFormat(translate("Le programme %s qui lit les classeurs Excel ne démarre pas: %s"),
                                {QDir::toNativeSeparators(workbookReaderProgram()), reader.errorString()}));
-    QElapsedTimer clock;
-    clock.start();
-    while (reader.state() != QProcess::NotRunning && !reader.waitForFinished(100)) {
-        if (clock.elapsed() > readerTimeLimitMilliseconds) {
-            reader.kill();
-            reader.waitForFinished();
-            throw readerFailed(path);
-        }
-        letWindowBreathe();
+    // Runs are off the window's thread: waiting here blocks nobody.
+    if (reader.state() != QProcess::NotRunning && !reader.waitForFinished(readerTimeLimitMilliseconds)
+        && reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished();
+        throw readerFailed(path);
     }
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
         throw readerFailed(path);

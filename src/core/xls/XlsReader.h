@@ -6,7 +6,7 @@
 
 namespace zolen {
 
-// The reader program: by default zolen-xlsread beside the running program.
+// The reader program: by default zolen-xlsread in the layout's helper folder.
 QString workbookReaderProgram();
 // Points loadWorkbook to another reader program (the fuzz targets, whose own folder has none).
 void setWorkbookReaderProgram(const QString &path);

@@ -4,6 +4,7 @@
 #include "demo/DemoDataGenerator.h"
 
 #include "program/RegisterModels.h"
+#include "program/RunSettings.h"
 #include "CardFixtures.h"
 #include "text/TextHelpers.h"
 #include "text/TextFiles.h"
@@ -36,14 +37,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        currentModel = 4;
+        settings.model = 4;
         // Quantities 1, 2, ... 10, 1, ... so that every value and a 10 occur, all recorded.
         generator.setQuantityDraw([this] {
             drawn.push_back(int(drawn.size() % 10) + 1);
             return drawn.back();
         });
     }
-    void TearDown() override { currentModel = 0; }
 
     QString card(const QString &path) const { return home.filePath("CASIO/SE3000/XZ-FR/" + path); }
     QStringList lines(const QString &path) const { return ansiToLines(readFile(card(path))); }
@@ -52,11 +52,12 @@ protected:
     {
         QStringList fields;
         for (qsizetype i = 10; i < report.size(); ++i)
-            fields << csvField(report[i], n);
+            fields << csvField(report[i], 4, n);
         return fields;
     }
 
     QTemporaryDir home;
+    RunSettings settings;
     DemoDataGenerator generator{home.path(), "FR"};
     std::vector<int> drawn;
 };
@@ -133,7 +134,7 @@ TEST_F(DemoDataTest, AmountsKeepTheirPointUnderACommaLocale)
     double gross = 0;
     for (int n = 0; n < 15; ++n)
         gross += drawn[n] * sampleArticles()[n].unitPrice;
-    EXPECT_EQ(csvField(lines("2011/03/Z001_15.CSV")[10], 4), floatToPointText(2, gross));
+    EXPECT_EQ(csvField(lines("2011/03/Z001_15.CSV")[10], 4, 4), floatToPointText(2, gross));
 }
 
 // Across a leap day and a month end, every day lands in its month's folder and
@@ -150,7 +151,7 @@ TEST_F(DemoDataTest, MonthAssemblyReadsBackTheDrawnSales)
 
     ReportTables tables;
     for (const char *month : {"2024/02", "2024/03"}) {
-        readMonth(tables, card(month));
+        readMonth(tables, card(month), settings);
         for (size_t d = 0; d < days.size(); ++d) {
             const int day = dateToDayNumber(days[d]);
             if (day < tables.firstDay() || day > tables.lastDay())
@@ -190,10 +191,10 @@ TEST_F(DemoDataTest, MonthAssemblyReadsBackTheDrawnSales)
         }
     }
     // Each month holds its own days only.
-    readMonth(tables, card("2024/02"));
+    readMonth(tables, card("2024/02"), settings);
     EXPECT_EQ(tables.firstDay(), dateToDayNumber(QDate(2024, 2, 27)));
     EXPECT_EQ(tables.lastDay(), dateToDayNumber(QDate(2024, 2, 29)));
-    readMonth(tables, card("2024/03"));
+    readMonth(tables, card("2024/03"), settings);
     EXPECT_EQ(tables.firstDay(), dateToDayNumber(QDate(2024, 3, 1)));
     EXPECT_EQ(tables.lastDay(), dateToDayNumber(QDate(2024, 3, 2)));
 }
@@ -210,9 +211,9 @@ TEST_F(DemoDataTest, JournalHoldsOneReceiptPerSale)
         const QStringList journal = lines(names[1]);
         ASSERT_EQ(journal.size(), 75);
         for (int n = 0; n < 15; ++n) {
-            const QString name = csvField(report[10 + n], 2);
-            const QString quantity = csvField(report[10 + n], 3);
-            const QString amount = csvField(report[10 + n], 4);
+            const QString name = csvField(report[10 + n], 4, 2);
+            const QString quantity = csvField(report[10 + n], 4, 3);
+            const QString amount = csvField(report[10 + n], 4, 4);
             EXPECT_EQ(name, sampleArticles()[n].name);
             EXPECT_EQ(journal[5 * n], "REG  " + names[2] + " 10:18   ");
             EXPECT_EQ(journal[5 * n + 2].simplified(), quantity + " " + name + " " + amount);

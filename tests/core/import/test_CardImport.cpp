@@ -1,8 +1,6 @@
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
-#include "program/RegisterModels.h"
-#include "program/Options.h"
 #include "program/StoreFolders.h"
 #include "import/CardImport.h"
 #include "import/Volumes.h"
@@ -37,7 +35,7 @@ protected:
             card = root.filePath("sdcard"), other = root.filePath("other");
     FixedVolumes volumes{{{system, false}, {empty, true}, {card, true}, {other, true}}};
     CardImport page;
-    int detections = 0, imports = 0, dones = 0;
+    int detections = 0, imports = 0;
 
     void SetUp() override
     {
@@ -48,11 +46,10 @@ protected:
         setVolumeSource(&volumes);
         page.onDetectRequest = [this] {
             ++detections;
-            page.detectCard();
+            page.detectCard(env.settings);
         };
         page.onImportRequest = [this] { ++imports; };
-        page.onDone = [this] { ++dones; };
-        page.prepare(QString());
+        page.prepare(QString(), env.settings.options);
     }
     void TearDown() override { setVolumeSource(nullptr); }
 
@@ -75,15 +72,15 @@ protected:
 TEST_F(CardImportTest, FoundOnTheChosenVolumeWithFoldersInAnyCase)
 {
     page.drive = card;
-    page.detectCard();
+    page.detectCard(env.settings);
     EXPECT_EQ(page.cardState, CardState::Found);
     EXPECT_FALSE(page.warningShown);
     EXPECT_EQ(page.cardFolder, QDir::toNativeSeparators(card + "/casio/Se3000/xz/"));
     EXPECT_THAT(env.logLines(), ElementsAre("Zolen a trouvé la carte flash sur " + card));
     EXPECT_EQ(imports, 1);
 
-    options.autoImport = false;
-    page.detectCard();
+    env.settings.options.autoImport = false;
+    page.detectCard(env.settings);
     EXPECT_EQ(imports, 1);
     EXPECT_THAT(logFrom("Cliquez"), ElementsAre("Cliquez sur \"Lire les fichiers de la carte flash\".",
                                                 "Ou continuez sans lire la carte flash."));
@@ -92,7 +89,7 @@ TEST_F(CardImportTest, FoundOnTheChosenVolumeWithFoldersInAnyCase)
 TEST_F(CardImportTest, NotFoundOnTheChosenVolume)
 {
     page.drive = empty;
-    page.detectCard();
+    page.detectCard(env.settings);
     EXPECT_EQ(page.cardState, CardState::NotFound);
     EXPECT_TRUE(page.warningShown);
     EXPECT_THAT(env.logLines(), ElementsAre("ERREUR !", "Zolen n'a pas trouvé la carte flash sur \"" + empty + "\\\".", ""));
@@ -101,7 +98,7 @@ TEST_F(CardImportTest, NotFoundOnTheChosenVolume)
 
 TEST_F(CardImportTest, FirstDetectionWithoutDriveSearchesEveryVolumeButTheSystemOne)
 {
-    page.detectCard();
+    page.detectCard(env.settings);
     EXPECT_EQ(detections, 1);
     EXPECT_EQ(page.drive, card);
     EXPECT_EQ(page.cardState, CardState::Found);
@@ -109,14 +106,14 @@ TEST_F(CardImportTest, FirstDetectionWithoutDriveSearchesEveryVolumeButTheSystem
     // A card on the system volume only is never found by the search...
     QDir(card).removeRecursively();
     QDir(other).removeRecursively();
-    page.searchCard();
+    page.searchCard(env.settings);
     EXPECT_EQ(page.drive, QString());
     EXPECT_EQ(page.cardState, CardState::NotFound);
     EXPECT_EQ(env.logLines().mid(env.logLines().size() - 3),
               (QStringList{"ERREUR !", "Zolen n'a pas trouvé de carte flash sur l'ordinateur.", ""}));
     // ...but is when it is chosen.
     page.drive = system;
-    page.detectCard();
+    page.detectCard(env.settings);
     EXPECT_EQ(page.cardState, CardState::Found);
 }
 
@@ -124,22 +121,21 @@ TEST_F(CardImportTest, FirstDetectionWithoutDriveSearchesEveryVolumeButTheSystem
 // now mounts elsewhere is searched for instead of reported missing.
 TEST_F(CardImportTest, StoredDriveOnlyWhenItIsAVolumeToday)
 {
-    page.prepare(root.filePath("gone"));
+    page.prepare(root.filePath("gone"), env.settings.options);
     EXPECT_EQ(page.drive, QString());
-    page.detectCard();
+    page.detectCard(env.settings);
     EXPECT_EQ(page.drive, card);
     EXPECT_EQ(page.cardState, CardState::Found);
 
-    page.prepare(other);
+    page.prepare(other, env.settings.options);
     EXPECT_EQ(page.drive, other);
 }
 
 TEST_F(CardImportTest, ImportWithoutCardFolderOnlyReportsItMissing)
 {
-    EXPECT_FALSE(page.importFiles());
+    EXPECT_FALSE(page.importFiles(env.settings));
     EXPECT_THAT(env.logLines(), ElementsAre("ERREUR !", "Zolen n'a pas trouvé de carte flash sur l'ordinateur.", ""));
     EXPECT_TRUE(page.warningShown);
-    EXPECT_EQ(dones, 0);
     EXPECT_FALSE(page.isImporting());
 }
 
@@ -148,83 +144,74 @@ TEST_F(CardImportTest, ImportWithoutCardFolderOnlyReportsItMissing)
 TEST_F(CardImportTest, FailedCopiesAreCountedAndWarned)
 {
     page.drive = card;
-    page.detectCard();
+    page.detectCard(env.settings);
     {
         const testSupport::ScopedFileSizeLimit limit(1);
-        EXPECT_FALSE(page.importFiles());
+        EXPECT_FALSE(page.importFiles(env.settings));
     }
-    EXPECT_EQ(dones, 0);
     EXPECT_TRUE(page.warningShown);
-    EXPECT_FALSE(journalListUpToDate);
     const QStringList lines = logFrom("Copie");
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], "Copie des fichiers de la carte flash...");
     EXPECT_TRUE(lines[1].startsWith(" - Erreur:")) << lines[1].toStdString();
     EXPECT_FALSE(lines[1].contains("nouveaux fichiers"));
-    EXPECT_TRUE(page.importFiles()); // the next run copies them
+    EXPECT_TRUE(page.importFiles(env.settings)); // the next run copies them
     EXPECT_EQ(page.copiedCount, 2);
-    EXPECT_EQ(dones, 1);
 }
 
 TEST_F(CardImportTest, ForcedFolderWinsForEveryModel)
 {
     writeFile(empty + "/CASIO/export/EJ150315.TXT", journal({"VENTE"}));
-    options.forcedCardFolder = QStringLiteral("\\casio\\EXPORT\\");
+    env.settings.options.forcedCardFolder = QStringLiteral("\\casio\\EXPORT\\");
     for (int model = 1; model <= 7; ++model) {
         SCOPED_TRACE(model);
-        currentModel = model;
+        env.settings.model = model;
         page.drive = empty;
-        page.detectCard();
+        page.detectCard(env.settings);
         EXPECT_EQ(page.cardState, CardState::Found);
         page.drive = card;
-        page.detectCard();
+        page.detectCard(env.settings);
         EXPECT_EQ(page.cardState, CardState::NotFound);
     }
 }
 
-TEST_F(CardImportTest, ImportRunLogsItsSummaryAndSignalsTheEnd)
+TEST_F(CardImportTest, ImportRunLogsItsSummary)
 {
     page.drive = card;
-    page.detectCard();
-    journalListUpToDate = true;
-    EXPECT_TRUE(page.importFiles());
+    page.detectCard(env.settings);
+    EXPECT_TRUE(page.importFiles(env.settings));
     EXPECT_EQ(page.copiedCount, 2);
-    EXPECT_FALSE(journalListUpToDate);
-    EXPECT_EQ(dones, 1);
     EXPECT_THAT(logFrom("Copie"), ElementsAre("Copie des fichiers de la carte flash...", " - 2 fichiers ont été copiés"));
 
-    EXPECT_TRUE(page.importFiles());
+    EXPECT_TRUE(page.importFiles(env.settings));
     EXPECT_EQ(page.copiedCount, 0);
     EXPECT_EQ(env.logLines().last(), " - Il n'y a pas de nouveaux fichiers");
-    EXPECT_EQ(dones, 2);
 }
 
 TEST_F(CardImportTest, RequestDuringARunIsRefusedNotNested)
 {
     page.drive = card;
-    page.detectCard();
+    page.detectCard(env.settings);
     int refused = 0;
     int asked = 0;
-    env.onBreathe = [&] { // the refusal logs a line, which breathes too: ask once
-        if (asked++ == 0 && !page.importFiles())
+    env.onStep = [&] { // the refusal logs a line, a step too: ask once
+        if (asked++ == 0 && !page.importFiles(env.settings))
             ++refused;
     };
-    EXPECT_TRUE(page.importFiles());
+    EXPECT_TRUE(page.importFiles(env.settings));
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(page.copiedCount, 2);
-    EXPECT_EQ(dones, 1);
     EXPECT_THAT(env.logLines(), Contains(" - Une importation est déjà en cours"));
     EXPECT_EQ(env.logLines().count("Copie des fichiers de la carte flash..."), 1);
     EXPECT_FALSE(page.isImporting());
 }
 
-TEST_F(CardImportTest, RunStoppedByAnErrorLogsItWithoutSummaryOrEndSignal)
+TEST_F(CardImportTest, RunStoppedByAnErrorLogsItWithoutSummary)
 {
     page.drive = card;
-    page.detectCard();
-    env.onBreathe = [&] { QDir(card).removeRecursively(); };
-    EXPECT_FALSE(page.importFiles());
-    EXPECT_EQ(dones, 0);
+    page.detectCard(env.settings);
+    env.onStep = [&] { QDir(card).removeRecursively(); };
+    EXPECT_FALSE(page.importFiles(env.settings));
     EXPECT_THAT(logFrom("Copie"),
                 ElementsAre("Copie des fichiers de la carte flash...",
                             " - Erreur:La carte flash n'est plus accessible: " + page.cardFolder));
@@ -239,18 +226,6 @@ namespace {
 // month assembly of the store into sheets.
 
 const QDate day15(2015, 3, 15), day16(2015, 3, 16);
-
-void writeRegisterWorkbook(const QString &path, const QString &heading, const QList<QStringList> &rows)
-{
-    Workbook book;
-    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
-    setCellRecord(sheet, 0, 0, {heading, {}});
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            setCellRecord(sheet, c, r + 1, {rows[r][c], {}});
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    saveWorkbook(book, path);
-}
 
 struct FamilyCase {
     const char *name;
@@ -296,21 +271,21 @@ TEST(ImportToWorkbook, EachFamilyFromCardToSheets)
         SCOPED_TRACE(family.name);
         ImportTestEnvironment env(family.model);
         QTemporaryDir volume;
-        family.fill(volume.path() + QDir::fromNativeSeparators(cardFolderOfModel()));
+        family.fill(volume.path() + QDir::fromNativeSeparators(cardFolderOfModel(env.settings)));
 
         const FixedVolumes volumes({{volume.path(), true}});
         setVolumeSource(&volumes);
         CardImport page;
-        page.prepare(volume.path());
-        page.detectCard();
+        page.prepare(volume.path(), env.settings.options);
+        page.detectCard(env.settings);
         setVolumeSource(nullptr);
         ASSERT_EQ(page.cardState, CardState::Found);
-        ASSERT_TRUE(page.importFiles());
+        ASSERT_TRUE(page.importFiles(env.settings));
         EXPECT_EQ(page.copiedCount, family.copied);
 
         ReportTables tables;
         Workbook book;
-        ASSERT_TRUE(buildMonthWorkbook(tables, book, storeMonthFolder("2015", "03")));
+        ASSERT_TRUE(buildMonthWorkbook(tables, book, storeMonthFolder("2015", "03"), env.settings));
         QStringList captions;
         for (int i = 0; i < sheetCountOf(book); ++i)
             captions.append(captionOf(sheetAt(book, i)));
@@ -328,7 +303,7 @@ TEST(ImportToWorkbook, EachFamilyFromCardToSheets)
         // Ticked, "Forcer la relecture" would make the spreadsheet family take
         // every workbook again.
         page.readAllFolders = false;
-        ASSERT_TRUE(page.importFiles());
+        ASSERT_TRUE(page.importFiles(env.settings));
         EXPECT_EQ(page.copiedCount, 0);
     }
 }
@@ -362,18 +337,18 @@ public:
     {
         fillCard();
         setVolumeSource(&volumes);
-        page.prepare(volume.path());
-        page.detectCard();
+        page.prepare(volume.path(), env.settings.options);
+        page.detectCard(env.settings);
     }
     ~FaultyImport() { setVolumeSource(nullptr); }
     // The card's volume is today's only one while this run imports.
     bool importFiles()
     {
         setVolumeSource(&volumes);
-        return page.importFiles();
+        return page.importFiles(env.settings);
     }
     void fillCard() { family.fill(cardFolder()); }
-    QString cardFolder() const { return volume.path() + QDir::fromNativeSeparators(cardFolderOfModel()); }
+    QString cardFolder() const { return volume.path() + QDir::fromNativeSeparators(cardFolderOfModel(env.settings)); }
     QString storeFolder() const { return env.homeFolder() + "/DataXZ"; }
     QMap<QString, QByteArray> store() const { return filesOf(storeFolder()); }
     // Every file stored so far is the whole file of the complete store.
@@ -387,7 +362,7 @@ public:
     }
     void expectNextImportCompletes(const QMap<QString, QByteArray> &complete)
     {
-        env.onBreathe = nullptr;
+        env.onStep = nullptr;
         EXPECT_TRUE(importFiles());
         EXPECT_EQ(store(), complete);
     }
@@ -414,7 +389,7 @@ TEST(ImportFaults, CardPulledOutMidway)
         const QMap<QString, QByteArray> complete = completeStoreOf(family);
         FaultyImport run(family);
         int breaths = 0;  // the first line of the run, the first file, then the second file
-        run.env.onBreathe = [&] {
+        run.env.onStep = [&] {
             if (++breaths == 3)
                 QDir(run.volume.path()).removeRecursively();
         };

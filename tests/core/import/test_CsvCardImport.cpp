@@ -46,6 +46,7 @@ protected:
     ImportRun run(bool rereadAll = false)
     {
         ImportRun run;
+        run.settings = env.settings;
         run.cardFolder = card.path() + QLatin1Char('/');
         run.readAllFolders = rereadAll;
         importFromCsvCard(run);
@@ -65,7 +66,6 @@ TEST_F(CsvCardImportTest, CopiesSelectedReportsAndJournalsUnderNamesInCapitals)
                                   "EJ150315.TXT"}));
     EXPECT_EQ(readFile(env.homeFolder() + "/DataXZ/" + oldMonth + "Z004_15.CSV"),
               readFile(card.filePath(oldMonth + "z004_15.csv")));
-    EXPECT_FALSE(journalListUpToDate);
 }
 
 TEST_F(CsvCardImportTest, OptionsSelectReportMasksJournalsAlwaysCome)
@@ -73,13 +73,13 @@ TEST_F(CsvCardImportTest, OptionsSelectReportMasksJournalsAlwaysCome)
     const struct {
         bool *option;
         const char *kept;
-    } cases[] = {{&options.functions, "Z001_15.CSV"}, {&options.pluItems, "Z004_15.CSV"}, {&options.hourly, "Z009_15.CSV"},
-                 {&options.cashiers, "Z011_15.CSV"}, {&options.eanItems, "Z016_16.CSV"}};
+    } cases[] = {{&env.settings.options.functions, "Z001_15.CSV"}, {&env.settings.options.pluItems, "Z004_15.CSV"}, {&env.settings.options.hourly, "Z009_15.CSV"},
+                 {&env.settings.options.cashiers, "Z011_15.CSV"}, {&env.settings.options.eanItems, "Z016_16.CSV"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kept);
         QDir(env.homeFolder() + "/DataXZ").removeRecursively();
-        for (bool *option : {&options.functions, &options.transactions, &options.pluItems, &options.departments, &options.groups, &options.hourly,
-                             &options.cashiers, &options.eanItems, &options.journals})
+        for (bool *option : {&env.settings.options.functions, &env.settings.options.transactions, &env.settings.options.pluItems, &env.settings.options.departments, &env.settings.options.groups, &env.settings.options.hourly,
+                             &env.settings.options.cashiers, &env.settings.options.eanItems, &env.settings.options.journals})
             *option = false;
         *c.option = true;
         EXPECT_EQ(run(true).copiedCount, 2);
@@ -127,11 +127,12 @@ TEST_F(CsvCardImportTest, CardPulledOutDuringTheRunEndsItKeepingFinishedFiles)
 {
     writeFile(env.homeFolder() + "/Zolen-D.txt", "2014\\12\r\n");
     int files = 0;
-    env.onBreathe = [&] {
+    env.onStep = [&] {
         if (++files == 3)
             QDir(card.path()).removeRecursively();
     };
     ImportRun run;
+    run.settings = env.settings;
     run.cardFolder = card.path() + QLatin1Char('/');
     EXPECT_THROW(importFromCsvCard(run), Error);
     EXPECT_EQ(run.copiedCount, 2);

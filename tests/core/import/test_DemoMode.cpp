@@ -5,13 +5,13 @@
 #include "import/DemoMode.h"
 
 #include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
 #include "CardFixtures.h"
 #include "demo/DemoDataGenerator.h"
 #include "import/CardImport.h"
 #include "import/Volumes.h"
 #include "settings/IniFile.h"
 #include "program/Options.h"
+#include "program/RegisterModels.h"
 #include "program/StoreFolders.h"
 #include "program/ActivityLog.h"
 
@@ -49,10 +49,6 @@ protected:
         ASSERT_TRUE(root.isValid());
         QDir().mkpath(demoFolder);
         QDir().mkpath(normalFolder);
-        currentModel = 0;
-        options.forcedCardFolder.clear();
-        cardFolderPrefix.clear();
-        cardReportFolder = "XZ";
         setVolumeSource(&volumes);
     }
     void TearDown() override
@@ -61,21 +57,20 @@ protected:
         setProgramFolder(normalFolder);
         zolen::decideDemoMode();
         setLogSink(nullptr);
-        cardFolderPrefix.clear();
-        cardReportFolder = "XZ";
-        options.forcedCardFolder.clear();
-        currentModel = 0;
     }
     void start(const QString &folder, const QString &language = "FR")
     {
         setProgramFolder(folder);
         zolen::decideDemoMode();
-        zolen::settleDemoCardFolder(language);
-        loadOptions();
-        loadCurrentModel();
-        zolen::forceDemoModel();
+        // As the window starts: the settings file, then the demonstration's changes.
+        settings = RunSettings();
+        settings.options = loadOptions();
+        settings.model = loadCurrentModel();
+        zolen::settleDemoCardFolder(language, settings);
+        zolen::forceDemoModel(settings);
     }
 
+    RunSettings settings;
     QTemporaryDir root;
     QString volume = root.filePath("volume");
     QString demoFolder = volume + "/Programs/DemoZolen";
@@ -87,18 +82,18 @@ TEST_F(DemoModeTest, ModelFourWithoutTouchingTheStoredModel)
 {
     start(demoFolder);
     EXPECT_TRUE(zolen::demoMode());
-    EXPECT_EQ(currentModel, 4);
+    EXPECT_EQ(settings.model, 4);
     EXPECT_FALSE(QFile::exists(programIniFile())); // no chooser answer stored
 
     writeSettingInt("CURCAI", 6);
     start(demoFolder);
-    EXPECT_EQ(currentModel, 4);
+    EXPECT_EQ(settings.model, 4);
     EXPECT_EQ(readSettingInt("CURCAI", 0), 6);
 
     writeIniInt(normalFolder + "/zolen.ini", intSettingsSection, "CURCAI", 6);
     start(normalFolder);
     EXPECT_FALSE(zolen::demoMode());
-    EXPECT_EQ(currentModel, 6);
+    EXPECT_EQ(settings.model, 6);
 }
 
 TEST_F(DemoModeTest, CardFolderBelowTheProgramFolderOnItsVolume)
@@ -111,19 +106,17 @@ TEST_F(DemoModeTest, CardFolderBelowTheProgramFolderOnItsVolume)
                  {"DE", "/Programs/DemoZolen/CASIO/SE3000/XZ-DE/"}};
     for (const auto &c : cases) {
         start(demoFolder, c.language);
-        EXPECT_EQ(cardFolderOfModel(), QDir::toNativeSeparators(c.expected)) << c.language;
+        EXPECT_EQ(cardFolderOfModel(settings), QDir::toNativeSeparators(c.expected)) << c.language;
         EXPECT_EQ(zolen::demoCardVolume(), volume);
-        EXPECT_EQ(findCardFolder(volume), QString()); // no sample files yet
+        EXPECT_EQ(findCardFolder(volume, settings), QString()); // no sample files yet
     }
 
     // Another letter case is a normal installation, with the normal card folder.
     const QString lower = volume + "/Programs/demozolen";
     QDir().mkpath(lower);
-    cardFolderPrefix.clear();
-    cardReportFolder = "XZ";
     start(lower);
-    currentModel = 4;
-    EXPECT_EQ(cardFolderOfModel(), QDir::toNativeSeparators("/CASIO/SE3000/XZ/"));
+    settings.model = 4;
+    EXPECT_EQ(cardFolderOfModel(settings), QDir::toNativeSeparators("/CASIO/SE3000/XZ/"));
     EXPECT_EQ(zolen::demoCardVolume(), QString());
 }
 
@@ -133,7 +126,7 @@ TEST_F(DemoModeTest, OnlyTheSystemVolumeHoldsIt)
     setVolumeSource(&systemOnly);
     start(demoFolder);
     EXPECT_EQ(zolen::demoCardVolume(), QDir::rootPath());
-    EXPECT_EQ(cardFolderOfModel(), QDir::toNativeSeparators(demoFolder + "/CASIO/SE3000/XZ-FR/"));
+    EXPECT_EQ(cardFolderOfModel(settings), QDir::toNativeSeparators(demoFolder + "/CASIO/SE3000/XZ-FR/"));
 }
 
 TEST_F(DemoModeTest, ForcedCardFolderStillWins)
@@ -141,7 +134,7 @@ TEST_F(DemoModeTest, ForcedCardFolderStillWins)
     setProgramFolder(demoFolder);
     writeSettingText("FORCEDDIR", "\\CASIO\\export\\");
     start(demoFolder, "NL");
-    EXPECT_EQ(cardFolderOfModel(), QDir::toNativeSeparators("/CASIO/export/"));
+    EXPECT_EQ(cardFolderOfModel(settings), QDir::toNativeSeparators("/CASIO/export/"));
 }
 
 TEST_F(DemoModeTest, DriveStoredOnlyOutsideDemonstration)
@@ -169,13 +162,13 @@ TEST_F(DemoModeTest, SearchFindsTheSampleCardOnTheSystemVolume)
     for (const QString &folder : {normalFolder, demoFolder}) {
         zolen::DemoDataGenerator(folder, "FR").generateDay(QDate(2024, 2, 29));
         start(folder);
-        currentModel = 4;
+        settings.model = 4;
         CardImport page;
         int imports = 0;
-        page.onDetectRequest = [&] { page.detectCard(); };
+        page.onDetectRequest = [&] { page.detectCard(settings); };
         page.onImportRequest = [&] { ++imports; };
-        page.prepare(QString());
-        page.detectCard();
+        page.prepare(QString(), settings.options);
+        page.detectCard(settings);
         if (folder == normalFolder) {
             EXPECT_EQ(page.drive, QString());
             EXPECT_EQ(page.cardState, CardState::NotFound);
@@ -184,7 +177,7 @@ TEST_F(DemoModeTest, SearchFindsTheSampleCardOnTheSystemVolume)
         EXPECT_EQ(page.drive, QDir::rootPath());
         EXPECT_EQ(page.cardState, CardState::Found);
         EXPECT_EQ(imports, 1);
-        EXPECT_TRUE(page.importFiles()) << log.join('\n').toStdString();
+        EXPECT_TRUE(page.importFiles(settings)) << log.join('\n').toStdString();
         EXPECT_EQ(filesBelow(demoFolder + "/DataXZ"),
                   (QStringList{"2024/02/Z001_29.CSV", "2024/02/Z004_29.CSV", "2024/02/Z005_29.CSV", "EJ290224.TXT"}));
     }

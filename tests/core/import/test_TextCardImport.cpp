@@ -31,6 +31,7 @@ protected:
     ImportRun run()
     {
         ImportRun run;
+        run.settings = env.settings;
         run.cardFolder = card.path() + QLatin1Char('/');
         importFromTextCard(run);
         return run;
@@ -58,7 +59,7 @@ TEST_F(TextCardImportTest, StorePathOfCardFiles)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.folder) + "/" + c.name);
-        const QString path = storePathOfTextFile(card.filePath(c.folder), QString::fromLatin1(c.name));
+        const QString path = storePathOfTextFile(card.filePath(c.folder), QString::fromLatin1(c.name), env.settings.options);
         EXPECT_EQ(path, *c.expected ? QDir::toNativeSeparators(storePath(c.expected)) : QString());
     }
 }
@@ -68,18 +69,18 @@ TEST_F(TextCardImportTest, OptionsSelectReportNumbers)
     const struct {
         const char *name;
         bool *option;
-    } cases[] = {{"Z001.TXT", &options.functions}, {"Z201.TXT", &options.functions}, {"Z102.TXT", &options.transactions},
-                 {"Z004.TXT", &options.pluItems}, {"Z105.TXT", &options.departments}, {"Z206.TXT", &options.groups},
-                 {"Z009.TXT", &options.hourly}, {"Z026.TXT", &options.eanItems}, {"Z048.TXT", &options.journals}};
+    } cases[] = {{"Z001.TXT", &env.settings.options.functions}, {"Z201.TXT", &env.settings.options.functions}, {"Z102.TXT", &env.settings.options.transactions},
+                 {"Z004.TXT", &env.settings.options.pluItems}, {"Z105.TXT", &env.settings.options.departments}, {"Z206.TXT", &env.settings.options.groups},
+                 {"Z009.TXT", &env.settings.options.hourly}, {"Z026.TXT", &env.settings.options.eanItems}, {"Z048.TXT", &env.settings.options.journals}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         *c.option = false;
-        EXPECT_TRUE(storePathOfTextFile(card.filePath("150312"), QString::fromLatin1(c.name)).isEmpty());
+        EXPECT_TRUE(storePathOfTextFile(card.filePath("150312"), QString::fromLatin1(c.name), env.settings.options).isEmpty());
         *c.option = true;
-        EXPECT_FALSE(storePathOfTextFile(card.filePath("150312"), QString::fromLatin1(c.name)).isEmpty());
+        EXPECT_FALSE(storePathOfTextFile(card.filePath("150312"), QString::fromLatin1(c.name), env.settings.options).isEmpty());
     }
-    options.eanItems = false; // report 16 is not the EAN report of these registers
-    EXPECT_FALSE(storePathOfTextFile(card.filePath("150312"), QStringLiteral("Z016.TXT")).isEmpty());
+    env.settings.options.eanItems = false; // report 16 is not the EAN report of these registers
+    EXPECT_FALSE(storePathOfTextFile(card.filePath("150312"), QStringLiteral("Z016.TXT"), env.settings.options).isEmpty());
 }
 
 TEST_F(TextCardImportTest, CardToStoreOnceThenOnlyRewrittenFiles)
@@ -110,11 +111,12 @@ TEST_F(TextCardImportTest, CardPulledOutDuringTheRunEndsItKeepingFinishedFiles)
     for (const char *name : {"Z001.TXT", "Z002.TXT", "Z004.TXT"})
         put(QStringLiteral("XZ/150312/") + name, textReport(1, QDate(2012, 3, 15), {}));
     int files = 0;
-    env.onBreathe = [&] {
+    env.onStep = [&] {
         if (++files == 2)
             QDir(card.path()).removeRecursively();
     };
     ImportRun run;
+    run.settings = env.settings;
     run.cardFolder = card.path() + QLatin1Char('/');
     EXPECT_THROW(importFromTextCard(run), Error);
     EXPECT_EQ(run.copiedCount, 1);

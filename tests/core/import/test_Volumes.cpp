@@ -41,22 +41,44 @@ TEST(VolumesTest, TestsReplaceTheListWithFolders)
     EXPECT_EQ(availableVolumes().front().root, "/");
 }
 
-TEST(VolumesTest, OnlyLocalStorageCanHoldACard)
+TEST(VolumesTest, WhichVolumesCanHoldACard)
 {
+    const QStringList media{"/media", "/run/media/"};
     const struct {
-        const char *type, *device;
+        const char *type, *device, *root;
         bool card;
     } cases[] = {
-        {"vfat", "/dev/sdb1", true},       {"exfat", "/dev/mmcblk0p1", true},
-        {"fuseblk", "/dev/sdc1", true},    {"ext4", "/dev/nvme0n1p2", true},
-        {"nfs4", "server:/export", false}, {"cifs", "//nas/share", false},
-        {"fuse.sshfs", "me@host:", false}, {"fuse.rclone", "drive:", false},
-        {"proc", "proc", false},           {"sysfs", "sysfs", false},
-        {"tmpfs", "tmpfs", false},         {"overlay", "overlay", false},
-        {"squashfs", "/dev/loop3", false}, {"ext4", "//odd/device", false},
+        // Elsewhere: local storage only.
+        {"vfat", "/dev/sdb1", "/mnt/sd", true},         {"exfat", "/dev/mmcblk0p1", "/mnt/sd", true},
+        {"fuseblk", "/dev/sdc1", "/mnt/sd", true},      {"ext4", "/dev/nvme0n1p2", "/home", true},
+        {"proc", "proc", "/proc", false},               {"sysfs", "sysfs", "/sys", false},
+        {"tmpfs", "tmpfs", "/tmp", false},              {"overlay", "overlay", "/var/lib/x", false},
+        {"squashfs", "/dev/loop3", "/snap/core/1", false},
+        // Below a media root: whatever the file system.
+        {"tmpfs", "tmpfs", "/media/SDCARD", true},      {"squashfs", "/dev/loop3", "/run/media/anna/CD", true},
+        {"vfat", "/dev/sdb1", "/media/anna/SD CARD", true},
+        // The media root itself, or a folder that only begins like one, is not below it.
+        {"tmpfs", "tmpfs", "/media", false},            {"tmpfs", "tmpfs", "/mediax/SDCARD", false},
+        {"tmpfs", "tmpfs", "/run/media", false},
+        // Network sources never, not even below a media root.
+        {"nfs4", "server:/export", "/mnt/x", false},    {"cifs", "//nas/share", "/mnt/x", false},
+        {"fuse.sshfs", "me@host:", "/mnt/x", false},    {"fuse.rclone", "drive:", "/mnt/x", false},
+        {"ext4", "server:/export", "/mnt/x", false},    {"ext4", "//odd/device", "/mnt/x", false},
+        {"nfs4", "server:/export", "/media/NAS", false}, {"ext4", "server:/export", "/media/NAS", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(isCardFileSystem(c.type, c.device), c.card) << c.type << " " << c.device;
+        EXPECT_EQ(isCardVolume(c.type, c.device, c.root, media), c.card) << c.type << " " << c.device << " " << c.root;
+}
+
+TEST(VolumesTest, MediaRootsComeFromTheEnvironmentWhenSet)
+{
+    qunsetenv("ZOLEN_MEDIA_ROOTS");
+    EXPECT_EQ(mediaRoots(), (QStringList{"/media", "/run/media"}));
+    qputenv("ZOLEN_MEDIA_ROOTS", "/tmp/cards::/srv/usb");
+    EXPECT_EQ(mediaRoots(), (QStringList{"/tmp/cards", "/srv/usb"}));
+    EXPECT_TRUE(isCardVolume("tmpfs", "tmpfs", "/srv/usb/SD", mediaRoots()));
+    EXPECT_FALSE(isCardVolume("tmpfs", "tmpfs", "/media/SD", mediaRoots()));
+    qunsetenv("ZOLEN_MEDIA_ROOTS");
 }
 
 TEST(VolumesTest, PathOnVolumeJoinsWithOneSeparator)

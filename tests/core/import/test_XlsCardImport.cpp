@@ -75,10 +75,10 @@ QList<SheetCase> sheetCases()
          {{in + "XZ0001-1.CSV", {date, "1", "VENTES,12,150.50"}},
           {in + "XZ0001-2.CSV", {date, "2", "ANNUL,1,0"}},
           {in + "XZ0001-4.CSV", {date, "4", "CAFE NOIR.1,3,4.50"}}}},
-        {"an X report without options.includeXReports belongs to the Z report before it", false,
+        {"an X report without the X reports included belongs to the Z report before it", false,
          {{"Z 11"}, {"A", "1", "2"}, {"X 12"}, {"B", "3", "4"}},
          {{in + "XZ0001-1.CSV", {date, "1", "A,1,2", "B,3,4"}}}},
-        {"with options.includeXReports an X report of the same code replaces the Z file", true,
+        {"with the X reports included an X report of the same code replaces the Z file", true,
          {{"Z 11"}, {"A", "1", "2"}, {"X 11"}, {"B", "3", "4"}},
          {{in + "XZ0001-1.CSV", {date, "1", "B,3,4"}}}},
         {"an unknown code keeps the report number: the second section replaces the first", false,
@@ -108,11 +108,10 @@ TEST_F(XlsCardImportTest, ConvertXlsSheetWritesOneReportFilePerSection)
     for (const SheetCase &c : sheetCases()) {
         SCOPED_TRACE(c.name);
         QDir(storeFolder()).removeRecursively();
-        options.includeXReports = c.includeX;
         Workbook book;
         WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
         fillSheet(sheet, a1, c.rows);
-        convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS"));
+        convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS"), c.includeX);
         EXPECT_EQ(contentsBelow(storeFolder()), c.expected);
     }
 }
@@ -129,7 +128,7 @@ TEST_F(XlsCardImportTest, UnsafeOrMalformedDatesInA1WriteNothing)
         Workbook book;
         WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
         fillSheet(sheet, QString::fromLatin1(heading), {{"Z 11"}, {"A", "1", "2"}});
-        EXPECT_THROW(convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS")), Error);
+        EXPECT_THROW(convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS"), false), Error);
         EXPECT_TRUE(contentsBelow(env.homeFolder()).isEmpty());
     }
 }
@@ -139,7 +138,7 @@ TEST_F(XlsCardImportTest, HeaderCodeThatIsNoNumberEndsTheWorkbookKeepingFilesWri
     Workbook book;
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("XZ"));
     fillSheet(sheet, a1, {{"Z 11"}, {"A", "1", "2"}, {"Z ONZE"}, {"B", "1", "2"}});
-    EXPECT_THROW(convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS")), Error);
+    EXPECT_THROW(convertXlsSheet(sheet, QStringLiteral("XZ0001.XLS"), false), Error);
     EXPECT_EQ(contentsBelow(storeFolder()).keys(), QStringList{QStringLiteral("2015/03/XZ0001-1.CSV")});
 }
 
@@ -195,7 +194,7 @@ TEST_F(XlsCardImportTest, CardPulledOutDuringTheRunEndsItKeepingFinishedFiles)
     for (const char *name : {"xz0001.xls", "xz0002.xls"})
         writeRegisterWorkbook(card.filePath(name), a1, {{"Z 11"}, {"A", "1", "2"}});
     int files = 0;
-    env.onBreathe = [&] {
+    env.onStep = [&] {
         if (++files == 2)
             QDir(card.path()).removeRecursively();
     };

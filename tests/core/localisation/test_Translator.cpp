@@ -199,6 +199,35 @@ TEST_F(TranslatorTest, NewTextsAreNumberedAroundExistingKeysAndAppendedAtClose)
     EXPECT_EQ(next.newEntries.count(), 0);
 }
 
+// Installed, the shipped file is only read: new texts go to the user's copy of it,
+// which the next run reads in its place.
+TEST_F(TranslatorTest, NewTextsGoToTheUsersCopyOfAReadOnlyFile)
+{
+    QTemporaryDir shared;
+    const QString shipped = QDir(shared.path()).filePath(QStringLiteral("Zolen_Tra.ini"));
+    writeFile(shipped, QByteArray(translationFixture));
+    ASSERT_TRUE(QFile::setPermissions(shipped, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    writeMakerLanguage(dutchLanguage);
+    ASSERT_NE(translationFile(), fileName());
+    translator.userFileName = userTranslationFile();
+    translator.loadTranslationFile(shipped, true, QStringLiteral("Zolen"));
+    EXPECT_EQ(translator.lookUp(QStringLiteral("- Non lu")), QStringLiteral("- Niet gelezen"));
+    translator.lookUp(QStringLiteral("Nouveau texte"));
+    translator.saveNewTexts();
+
+    EXPECT_EQ(readFile(shipped), QByteArray(translationFixture));
+    EXPECT_EQ(translationFile(), fileName());
+    EXPECT_TRUE(QFile::permissions(fileName()) & QFile::WriteOwner);
+    EXPECT_EQ(readIniText(fileName(), sourceTextsSection, QStringLiteral("scAuto102"), {}),
+              QStringLiteral("Nouveau texte"));
+    Translator next;
+    next.currentLanguage = dutchLanguage;
+    next.loadTranslationFile(translationFile(), false, QString());
+    EXPECT_EQ(next.lookUp(QStringLiteral("- Non lu")), QStringLiteral("- Niet gelezen"));
+    next.lookUp(QStringLiteral("Nouveau texte"));
+    EXPECT_EQ(next.newEntries.count(), 0);
+}
+
 TEST_F(TranslatorTest, NewTextWithALineBreakIsLeftOutAloneAtClose)
 {
     writeTranslations();

@@ -14,26 +14,25 @@ namespace {
 
 TEST_F(FreshProgramState, FirstStartGivesTheDefaults)
 {
-    loadCurrentModel();
-    loadOptions();
-    EXPECT_EQ(currentModel, 0);
-    for (bool *flag : {&options.functions, &options.transactions, &options.pluItems, &options.departments, &options.groups, &options.hourly, &options.cashiers,
+    EXPECT_EQ(loadCurrentModel(), 0);
+    const Options options = loadOptions();
+    EXPECT_EQ(options, Options());
+    for (const bool *flag : {&options.functions, &options.transactions, &options.pluItems, &options.departments, &options.groups, &options.hourly, &options.cashiers,
                        &options.eanItems, &options.journals, &options.autoImport, &options.readAllFolders})
         EXPECT_TRUE(*flag);
-    for (bool *flag : {&options.allLines, &options.showZeros, &options.includeXReports})
+    for (const bool *flag : {&options.allLines, &options.showZeros, &options.includeXReports})
         EXPECT_FALSE(*flag);
     EXPECT_EQ(options.forcedCardFolder, "");
-    EXPECT_FALSE(journalListUpToDate);
     EXPECT_EQ(optionFlags().size(), 14);
 }
 
 TEST_F(FreshProgramState, FlagsSurviveSaveAndLoad)
 {
-    loadOptions();
+    Options options = loadOptions();
     options.readAllFolders = false;
     options.includeXReports = true;
     options.forcedCardFolder = "\\CASIO\\export\\";
-    saveOptions();
+    saveOptions(options);
     EXPECT_EQ(testSupport::readFile(programIniFile()),
               QByteArray("[utiUSecBool]\r\nALLLINES=0\r\nSHOWZERO=0\r\nuse001=1\r\nuse002=1\r\nuse004=1\r\n"
                          "use005=1\r\nuse006=1\r\nuse009=1\r\nuse011=1\r\nuse016=1\r\nuse048=1\r\n"
@@ -43,7 +42,7 @@ TEST_F(FreshProgramState, FlagsSurviveSaveAndLoad)
     for (const OptionFlag &option : optionFlags())
         options.*option.flag = !(options.*option.flag);
     options.forcedCardFolder.clear();
-    loadOptions();
+    options = loadOptions();
     for (const OptionFlag &option : optionFlags()) {
         const bool changed = option.key == "AlwaysReadAllDirs" || option.key == "IncludeX";
         EXPECT_EQ(options.*option.flag, changed ? !option.defaultValue : option.defaultValue) << option.key.toStdString();
@@ -55,7 +54,7 @@ TEST_F(FreshProgramState, FlagsSurviveSaveAndLoad)
 // place, or a disk that fills up midway) is reported with its name, and the old file stays whole.
 TEST_F(FreshProgramState, FlagsThatCannotBeWrittenAtCloseAreReportedAndTheOldFileStays)
 {
-    loadOptions();
+    Options options = loadOptions();
     options.includeXReports = true;
     const QByteArray before = "; written by hand\r\n" + QByteArray(3000, ';') + "\r\n[utiUSecBool]\r\nIncludeX=0\r\n";
     for (const bool diskFull : {true, false}) {
@@ -69,7 +68,7 @@ TEST_F(FreshProgramState, FlagsThatCannotBeWrittenAtCloseAreReportedAndTheOldFil
         QString message;
         {
             const testSupport::ScopedFileSizeLimit limit(diskFull ? 2000 : 1 << 30);
-            message = testSupport::errorMessageOf(saveOptions);
+            message = testSupport::errorMessageOf([&] { saveOptions(options); });
         }
         EXPECT_EQ(message, "Unable to write to " + programIniFile());
         if (diskFull) {
@@ -84,10 +83,8 @@ TEST_F(FreshProgramState, CommandLineOverridesReachTheFlagsAndTheModel)
 {
     setProgramIniOverride("SHOWZERO", "1");
     setProgramIniOverride("curcai", "6");
-    loadOptions();
-    loadCurrentModel();
-    EXPECT_TRUE(options.showZeros);
-    EXPECT_EQ(currentModel, 6);
+    EXPECT_TRUE(loadOptions().showZeros);
+    EXPECT_EQ(loadCurrentModel(), 6);
     EXPECT_FALSE(QFile::exists(programIniFile()));
 }
 

@@ -10,11 +10,8 @@ namespace {
 
 TEST_F(FreshProgramState, CurrentModelIsStored)
 {
-    currentModel = 3;
-    saveCurrentModel();
-    currentModel = 0;
-    loadCurrentModel();
-    EXPECT_EQ(currentModel, 3);
+    saveCurrentModel(3);
+    EXPECT_EQ(loadCurrentModel(), 3);
 }
 
 TEST_F(FreshProgramState, ModelTable)
@@ -64,14 +61,13 @@ TEST_F(FreshProgramState, CsvFieldOfBothFamilies)
         {0, "a,b", 0, ""},
     };
     for (const auto &c : cases) {
-        currentModel = c.model;
-        EXPECT_EQ(csvField(c.line, c.field), c.expected) << c.model << " " << c.line << " #" << c.field;
+        EXPECT_EQ(csvField(c.line, c.model, c.field), c.expected) << c.model << " " << c.line << " #" << c.field;
         if (c.field >= 1) {  // the one-pass split agrees field by field
             const QString line = QString::fromUtf8(c.line);
             QStringView views[4];
-            splitCsvFields(line, currentModel, views, c.field);
+            splitCsvFields(line, c.model, views, c.field);
             for (int n = 1; n <= c.field; ++n)
-                EXPECT_EQ(views[n - 1].toString(), csvField(line, n)) << c.line << " #" << n;
+                EXPECT_EQ(views[n - 1].toString(), csvField(line, c.model, n)) << c.line << " #" << n;
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "program/StoreFolders.h"
-#include "program/Options.h"
-#include "program/RegisterModels.h"
+#include "program/RunSettings.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -13,35 +12,36 @@ namespace {
 
 TEST_F(FreshProgramState, SourceFolderOfEachModel)
 {
-    options.forcedCardFolder.clear();
+    RunSettings settings;
     const char *expected[] = {"/CASIO/QT6000/XZ/",  "/CASIO/QT6000/XZ/", "/CASIO/QT6000/XZ/",
                               "/CASIO/QT6600/XZ/",  "/CASIO/SE3000/XZ/", "/pos/export/",
                               "/CASIO/SES100/XZ/",  "/Android/data/vhecrstd.reg/files/pos/export/"};
     for (int model = 0; model <= 7; ++model) {
-        currentModel = model;
-        EXPECT_EQ(cardFolderOfModel(), expected[model]) << model;
+        settings.model = model;
+        EXPECT_EQ(cardFolderOfModel(settings), expected[model]) << model;
     }
 }
 
 TEST_F(FreshProgramState, ForcedFolderWinsForEveryModel)
 {
     for (const char *forced : {"\\CASIO\\export\\", "/CASIO/export/"}) {
-        options.forcedCardFolder = forced;
-        cardFolderPrefix = "/opt/DemoZolen";
+        RunSettings settings;
+        settings.options.forcedCardFolder = forced;
+        settings.cardFolderPrefix = "/opt/DemoZolen";
         for (int model = 0; model <= 7; ++model) {
-            currentModel = model;
-            EXPECT_EQ(cardFolderOfModel(), "/CASIO/export/") << forced << " " << model;
+            settings.model = model;
+            EXPECT_EQ(cardFolderOfModel(settings), "/CASIO/export/") << forced << " " << model;
         }
     }
 }
 
 TEST_F(FreshProgramState, DemonstrationPrefixAndReportFolder)
 {
-    options.forcedCardFolder.clear();
-    currentModel = 4;
-    cardFolderPrefix = "/opt/DemoZolen";
-    cardReportFolder = "XZ-NL";
-    EXPECT_EQ(cardFolderOfModel(), "/opt/DemoZolen/CASIO/SE3000/XZ-NL/");
+    RunSettings settings;
+    settings.model = 4;
+    settings.cardFolderPrefix = "/opt/DemoZolen";
+    settings.cardReportFolder = "XZ-NL";
+    EXPECT_EQ(cardFolderOfModel(settings), "/opt/DemoZolen/CASIO/SE3000/XZ-NL/");
 }
 
 TEST_F(FreshProgramState, StoreFolders)

@@ -1,7 +1,7 @@
 // The cashier report: sums per cashier and item pair, a row for every item
 // under every cashier, and nothing for the text registers.
 #include "program/RegisterModels.h"
-#include "program/Options.h"
+#include "program/RunSettings.h"
 #include "reports/CashierTable.h"
 #include <QDate>
 #include "TestSupport.h"
@@ -18,24 +18,20 @@ int dayNumber(int day)
 
 class CashierTableTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        currentModel = 0;
-        options.allLines = options.showZeros = false;
-    }
     void feed(int model, int day, const QStringList &data)
     {
-        currentModel = model;
+        settings.model = model;
         ReportFile file;
         file.fileName = "Z011_05.CSV";
         file.dayNumber = day;
         QStringList lines;
-        for (int i = 1; i < firstDataLine(currentModel); ++i)
+        for (int i = 1; i < firstDataLine(settings.model); ++i)
             lines << "header";
-        file.setLines(lines + data, currentModel);
-        table.readFile(file);
+        file.setLines(lines + data, settings.model);
+        table.readFile(file, settings.options.allLines);
     }
 
+    RunSettings settings;
     CashierTable table;
     Workbook book;
 };
@@ -49,7 +45,7 @@ TEST_F(CashierTableTest, EveryCashierGetsEveryItem)
     EXPECT_DOUBLE_EQ(table.amountOn(dayNumber(5), "02CA"), 31);
     EXPECT_DOUBLE_EQ(table.quantityOn(dayNumber(5), "02CA"), 4);
     EXPECT_DOUBLE_EQ(table.amountOn(dayNumber(5), "02RETOUR"), 0);
-    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(6));
+    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(6), settings);
     const QString days = "CAISSIER|DESIGNATION|TOTAL|05-09-14|06-09-14";
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0)), QStringList({
         "CAISSIERS", "", "Euro", days,
@@ -80,18 +76,18 @@ TEST_F(CashierTableTest, ZeroSumFilterAndShowZero)
 {
     feed(5, dayNumber(5), {"11,01,CA,1,-1"});
     EXPECT_EQ(table.rowLabels.count(), 0);
-    options.allLines = options.showZeros = true;
+    settings.options.allLines = settings.options.showZeros = true;
     feed(5, dayNumber(5), {"11,01,CA,1,-1"});
-    table.writeSheet(book, "CAISSIERS", dayNumber(4), dayNumber(5));
+    table.writeSheet(book, "CAISSIERS", dayNumber(4), dayNumber(5), settings);
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|-1.00|0.00|-1.00");
 }
 
 TEST_F(CashierTableTest, CancellingFiguresComeToZero)
 {
-    options.showZeros = true;
+    settings.options.showZeros = true;
     feed(5, dayNumber(5), {"11,01,CA,1,0.10", "11,01,CA,1,0.20", "11,01,CA,1,-0.30"});
     EXPECT_EQ(table.amountOn(dayNumber(5), "01CA"), 0);
-    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(5));
+    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(5), settings);
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|0.00|0.00");
 }
 
@@ -104,7 +100,7 @@ TEST_F(CashierTableTest, TextRegistersAreIgnoredButTheirDayCounts)
     table.widenLastDay(last);
     EXPECT_EQ(first, dayNumber(5));
     EXPECT_EQ(last, dayNumber(5));
-    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(5));
+    table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(5), settings);
     EXPECT_EQ(sheetCountOf(book), 0);
 }
 

@@ -1,7 +1,7 @@
 // The hourly report: four measures per time slot and day, skipped lines of the
 // text registers, and the four-block sheet.
 #include "program/RegisterModels.h"
-#include "program/Options.h"
+#include "program/RunSettings.h"
 #include "reports/HourlyTable.h"
 #include <QDate>
 #include "TestSupport.h"
@@ -18,24 +18,20 @@ int dayNumber(int day)
 
 class HourlyTableTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        currentModel = 0;
-        options.showZeros = false;
-    }
     void feed(int model, int day, const QStringList &data)
     {
-        currentModel = model;
+        settings.model = model;
         ReportFile file;
         file.fileName = "Z009_01.CSV";
         file.dayNumber = day;
         QStringList lines;
-        for (int i = 1; i < firstDataLine(currentModel); ++i)
+        for (int i = 1; i < firstDataLine(settings.model); ++i)
             lines << "header";
-        file.setLines(lines + data, currentModel);
-        table.readFile(file);
+        file.setLines(lines + data, settings.model);
+        table.readFile(file, settings.options.allLines);
     }
 
+    RunSettings settings;
     HourlyTable table;
     Workbook book;
 };
@@ -72,7 +68,7 @@ TEST_F(HourlyTableTest, CancellingFiguresComeToZero)
                            R"("10-11","","","1","-0.30","1","-0.80")"});
     for (int kind = 1; kind <= 4; ++kind)
         EXPECT_EQ(table.hourValue(kind, dayNumber(1), "10-11"), kind % 2 ? 0 : 3) << kind;
-    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(1));
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(1), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
     EXPECT_EQ(grid[4], "10-11|10-11|0.00");
     EXPECT_EQ(grid[12], "10-11|10-11|0.00");
@@ -82,7 +78,7 @@ TEST_F(HourlyTableTest, SheetHasFourBlocks)
 {
     feed(5, dayNumber(1), {"08-09,1,2.5,3,4", "09-10,5,6,7,8"});
     feed(5, dayNumber(2), {"08-09,1,1,1,1"});
-    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2));
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2), settings);
     const QString days = "ID|HEURE|TOTAL|01-09-13|02-09-13";
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0)), QStringList({
         "HORAIRE", "", "Euro Net", days, "08-09|08-09|3.50|2.50|1.00", "09-10|09-10|6.00|6.00", "",
@@ -96,11 +92,11 @@ TEST_F(HourlyTableTest, SheetHasFourBlocks)
 
 TEST_F(HourlyTableTest, ShowZeroAndNoRows)
 {
-    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2));
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2), settings);
     EXPECT_EQ(sheetCountOf(book), 0);
-    options.showZeros = true;
+    settings.options.showZeros = true;
     feed(4, dayNumber(2), {R"("10-11","","","0","0.00","1","2.00")"});
-    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2));
+    table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
     EXPECT_EQ(grid[4], "10-11|10-11|0.00|0.00|0.00");
     EXPECT_EQ(grid[8], "10-11|10-11|0|0|0");

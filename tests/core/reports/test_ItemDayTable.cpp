@@ -1,7 +1,7 @@
 // Two-column reports: sums per item and day, the filters and checks of each
 // register family, and the exact cell layout of the sheet.
 #include "program/RegisterModels.h"
-#include "program/Options.h"
+#include "program/RunSettings.h"
 #include "program/ActivityLog.h"
 #include "reports/ItemDayTable.h"
 #include "TestSupport.h"
@@ -23,14 +23,9 @@ protected:
     void SetUp() override
     {
         setLogSink([this](const QString &line) { log << line; });
-        currentModel = 4;
+        settings.model = 4;
     }
-    void TearDown() override
-    {
-        setLogSink(nullptr);
-        currentModel = 0;
-        options.allLines = options.showZeros = false;
-    }
+    void TearDown() override { setLogSink(nullptr); }
 
     // A loaded report file of the current model with these data lines.
     void feed(int day, const QStringList &data, int columnCount = 4)
@@ -40,12 +35,13 @@ protected:
         file.dayNumber = day;
         file.fieldCount = columnCount;
         QStringList lines;
-        for (int i = 1; i < firstDataLine(currentModel); ++i)
+        for (int i = 1; i < firstDataLine(settings.model); ++i)
             lines << "header";
-        file.setLines(lines + data, currentModel);
-        table.readFile(file);
+        file.setLines(lines + data, settings.model);
+        table.readFile(file, settings.options.allLines);
     }
 
+    RunSettings settings;
     ItemDayTable table;
     Workbook book;
     QStringList log;
@@ -73,7 +69,7 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
     testSupport::ScopedLocale locale("fr_FR");
     feed(septemberDay(1), {R"("0001","JUPILER","2","3.00")", R"("0002","COCA","1","1.60")"});
     feed(septemberDay(3), {R"("0001","JUPILER","1","1.50")"});
-    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(5));
+    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(5), settings);
     ASSERT_EQ(sheetCountOf(book), 1);
     const WorkbookSheet &sheet = sheetAt(book, 0);
     EXPECT_EQ(captionOf(sheet), "ARTICLES PLU");
@@ -118,15 +114,15 @@ TEST_F(ItemDayTableTest, CancellingFiguresComeToZero)
     feed(septemberDay(2), {R"("0002","THE","1","-0.30")"});
     EXPECT_EQ(table.amountOn(septemberDay(1), "0001"), 0);
     EXPECT_EQ(table.amountOn(septemberDay(1), "0002"), 0.3);
-    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2));
+    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2), settings);
     const WorkbookSheet &sheet = sheetAt(book, 0);
     EXPECT_EQ(testSupport::sheetGrid(sheet).mid(4, 2), QStringList({"0001|CAFE|0.00", "0002|THE|0.00|0.30|-0.30"}));
     EXPECT_TRUE(shownCellAt(sheet, 2, 4).isNumber);
     EXPECT_EQ(sheet.find(2, 5)->number(), 0);
 
-    options.showZeros = true;
+    settings.options.showZeros = true;
     clearBook(book);
-    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2));
+    table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2), settings);
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|CAFE|0.00|0.00|0.00");
 }
 
@@ -134,7 +130,7 @@ TEST_F(ItemDayTableTest, KeysDifferingInCaseShareOneRow)
 {
     feed(septemberDay(1), {R"("b","Bb","1","1.00")", R"("abc","First","1","2.00")"});
     feed(septemberDay(2), {R"("ABC","Second","2","3.00")", R"("B","Bb","1","1.00")"});
-    table.writeSheet(book, "GROUPES", septemberDay(1), septemberDay(2));
+    table.writeSheet(book, "GROUPES", septemberDay(1), septemberDay(2), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
     EXPECT_EQ(grid.mid(4, 2), QStringList({"abc|Second|5.00|2.00|3.00", "b|Bb|2.00|1.00|1.00"}));
     EXPECT_EQ(grid.mid(9, 2), QStringList({"abc|Second|3|1|2", "b|Bb|2|1|1"}));
@@ -142,9 +138,9 @@ TEST_F(ItemDayTableTest, KeysDifferingInCaseShareOneRow)
 
 TEST_F(ItemDayTableTest, ShowZeroFillsEveryDayCell)
 {
-    options.showZeros = true;
+    settings.options.showZeros = true;
     feed(septemberDay(1), {R"("0001","JUPILER","2","3.50")"});
-    table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(3));
+    table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(3), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
     EXPECT_EQ(grid[4], "0001|JUPILER|3.50|3.50|0.00|0.00");
     EXPECT_EQ(grid[8], "0001|JUPILER|2|2|0|0");
@@ -154,13 +150,13 @@ TEST_F(ItemDayTableTest, ZeroLinesOnlyWithAllLines)
 {
     feed(septemberDay(1), {R"("0001","ZERO","0","0.00")", R"("0002","NETTED","1","-1.00")"});
     EXPECT_EQ(table.rowLabels.count(), 0);
-    table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1));
+    table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1), settings);
     EXPECT_EQ(sheetCountOf(book), 0);  // no keys, no sheet
     EXPECT_GE(table.findDay(septemberDay(1)), 0); // the day still counts
 
-    options.allLines = true;
+    settings.options.allLines = true;
     feed(septemberDay(1), {R"("0001","ZERO","0","0.00")"});
-    table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1));
+    table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1), settings);
     ASSERT_EQ(sheetCountOf(book), 1);
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|ZERO|0.00");
 }
@@ -168,18 +164,18 @@ TEST_F(ItemDayTableTest, ZeroLinesOnlyWithAllLines)
 TEST_F(ItemDayTableTest, EmptyDayRangeAddsNoSheet)
 {
     feed(septemberDay(1), {R"("0001","A","1","1.00")"});
-    table.writeSheet(book, "FONCTIONS", septemberDay(2), septemberDay(1));
+    table.writeSheet(book, "FONCTIONS", septemberDay(2), septemberDay(1), settings);
     EXPECT_EQ(sheetCountOf(book), 0);
 }
 
 TEST_F(ItemDayTableTest, SpreadsheetRegistersHaveNoIdColumn)
 {
     for (int model : {5, 7}) {
-        currentModel = model;
+        settings.model = model;
         table.clear();
         clearBook(book);
         feed(septemberDay(1), {"CA,2,10.5"});
-        table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1));
+        table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1), settings);
         EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0)), QStringList({"FONCTIONS", "", "Euro",
                                                          "|DESIGNATION|TOTAL|01-09-13",
                                                          "|CA|10.50|10.50", "", "Quantité/No",
@@ -190,7 +186,7 @@ TEST_F(ItemDayTableTest, SpreadsheetRegistersHaveNoIdColumn)
 
 TEST_F(ItemDayTableTest, TextRegistersCheckFieldCountAndEndMarker)
 {
-    currentModel = 1;
+    settings.model = 1;
     feed(septemberDay(1), {R"("0001","A",1,2.00,x,y,z)", R"("0002","B",1,2.00,x,y)",
                   R"("0003","C",1,2.00,x,y,z)"},
          7);

@@ -1,7 +1,7 @@
 // Building a month: the report files of a month folder read into the tables,
 // the sheets written in their fixed order, the log lines and the error path.
 #include "program/RegisterModels.h"
-#include "program/Options.h"
+#include "program/RunSettings.h"
 #include "program/ActivityLog.h"
 #include "program/Progress.h"
 #include "localisation/Translator.h"
@@ -38,17 +38,12 @@ class MonthWorkbookTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        currentModel = 4;
+        settings.model = 4;
         setLogSink([this](const QString &text) { log << text; });
         folder = dir.filePath("DataXZ/2013/09");
         QDir().mkpath(folder);
     }
-    void TearDown() override
-    {
-        setLogSink(nullptr);
-        currentModel = 0;
-        options.pluItems = true;
-    }
+    void TearDown() override { setLogSink(nullptr); }
     void put(const QString &name, int report, const QDate &day, const QList<QByteArray> &data)
     {
         writeFile(folder + "/" + name, model4Report(report, day, data));
@@ -63,6 +58,7 @@ protected:
 
     QTemporaryDir dir;
     QString folder;
+    RunSettings settings;
     ReportTables tables;
     Workbook book;
     QStringList log;
@@ -76,7 +72,7 @@ TEST_F(MonthWorkbookTest, SheetsInFixedOrderWithCommonDayColumns)
     put("Z003_03.CSV", 3, QDate(2013, 9, 3), {});
     put("z011_03.csv", 11, QDate(2013, 9, 4), {R"("0011","01","CA","1","5.00")"});
     put("X001_03.CSV", 1, QDate(2013, 9, 1), {});  // outside the mask
-    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder, settings));
     EXPECT_EQ(sheetCaptions(), QStringList({"FONCTIONS", "ARTICLES PLU", "HORAIRE", "CAISSIERS"}));
     for (int i = 0; i < sheetCountOf(book); ++i) {
         const WorkbookSheet &sheet = sheetAt(book, i);
@@ -93,7 +89,7 @@ TEST_F(MonthWorkbookTest, InvalidAndUnknownFilesAreLoggedAndSkipped)
     put("Z007_03.CSV", 7, QDate(2013, 9, 3), {R"("1","A","1","1.00")"});
     writeFile(folder + "/Z001_04.CSV", "not a report\r\n");
     put("Z002_05.CSV", 2, QDate(2013, 9, 5), {R"("0001","CASH","1","1.00")"});
-    readMonth(tables, folder);
+    readMonth(tables, folder, settings);
     EXPECT_TRUE(log.contains("Invalid File Id (7)-Z007_03.CSV"));
     EXPECT_TRUE(log.contains("Invalid File Id (0)-Z001_04.CSV"));
     EXPECT_EQ(tables.transactions.rowLabels.count(), 1);
@@ -101,15 +97,15 @@ TEST_F(MonthWorkbookTest, InvalidAndUnknownFilesAreLoggedAndSkipped)
 
 TEST_F(MonthWorkbookTest, DisabledReportIsReadButNotWritten)
 {
-    options.pluItems = false;
+    settings.options.pluItems = false;
     put("Z004_05.CSV", 4, QDate(2013, 9, 5), {R"("0001","JUPILER","1","1.50")"});
     put("Z005_05.CSV", 5, QDate(2013, 9, 6), {R"("0001","BIERES","1","1.50")"});
-    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder, settings));
     EXPECT_EQ(sheetCaptions(), QStringList({"DEPARTEMENTS"}));
     EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 3, 3).text, "05-09-13");  // PLU day counts
 
     put("Z004_07.CSV", 4, QDate(2013, 9, 7), {R"("0001","JUPILER","1","")"});
-    EXPECT_FALSE(buildMonthWorkbook(tables, book, folder));
+    EXPECT_FALSE(buildMonthWorkbook(tables, book, folder, settings));
 }
 
 TEST_F(MonthWorkbookTest, BrokenLineStopsTheMonthWithItsLocation)
@@ -117,7 +113,7 @@ TEST_F(MonthWorkbookTest, BrokenLineStopsTheMonthWithItsLocation)
     put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
     put("Z004_31.CSV", 4, QDate(2013, 9, 30), {R"("0001","A","1","1.00")", R"("0002","B","1","")"});
     appendSheet(book, "OLD");
-    EXPECT_FALSE(buildMonthWorkbook(tables, book, folder));
+    EXPECT_FALSE(buildMonthWorkbook(tables, book, folder, settings));
     EXPECT_EQ(sheetCountOf(book), 0);
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[1].startsWith(R"( - Erreur:Z004_31.CSV:L11:"0002","B","1","":)"))
@@ -135,18 +131,18 @@ TEST_F(MonthWorkbookTest, DayRangeWiderThanASheetGivesTheColumnLimitMessage)
         log.clear();
         put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
         put("Z001_04.CSV", 1, stray, {R"("0000","CA BRUT","1","1.00")"});
-        EXPECT_FALSE(buildMonthWorkbook(tables, book, folder));
+        EXPECT_FALSE(buildMonthWorkbook(tables, book, folder, settings));
         EXPECT_EQ(log.last(), " - Erreur:" + tooWide);
         EXPECT_EQ(sheetCountOf(book), 0);
     }
     put("Z001_04.CSV", 1, QDate(2014, 9, 3), {R"("0000","CA BRUT","1","1.00")"});
-    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder, settings));
     EXPECT_EQ(testSupport::errorMessageOf([&] { saveWorkbook(book, dir.filePath("month.xls")); }), tooWide);
 }
 
 TEST_F(MonthWorkbookTest, EmptyFolderWritesNothing)
 {
-    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder, settings));
     EXPECT_EQ(sheetCountOf(book), 0);
     EXPECT_EQ(log, QStringList({"Importation des fichiers dans Excel..."}));
 }
@@ -161,7 +157,7 @@ TEST_F(MonthWorkbookTest, TranslatedCaptionsInAsciiCapitals)
     translator.translations.storeText(QStringLiteral("k2"), QString::fromUtf8("afdélingen"));
     put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
     put("Z005_03.CSV", 5, QDate(2013, 9, 3), {R"("0001","BIERES","1","1.50")"});
-    const bool built = buildMonthWorkbook(tables, book, folder);
+    const bool built = buildMonthWorkbook(tables, book, folder, settings);
     translator.closeTranslations();
     translator.newEntries.clear();
     translator.knownKeys.clear();
@@ -181,7 +177,7 @@ TEST_F(MonthWorkbookTest, TranslatedCaptionsMadeValidForTheFile)
     translator.translations.storeText(QStringLiteral("k2"), bad);
     put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
     put("Z005_03.CSV", 5, QDate(2013, 9, 3), {R"("0001","BIERES","1","1.50")"});
-    const bool built = buildMonthWorkbook(tables, book, folder);
+    const bool built = buildMonthWorkbook(tables, book, folder, settings);
     translator.closeTranslations();
     translator.newEntries.clear();
     translator.knownKeys.clear();
@@ -194,7 +190,7 @@ TEST_F(MonthWorkbookTest, TranslatedCaptionsMadeValidForTheFile)
 TEST_F(MonthWorkbookTest, NoValidDataSaysSo)
 {
     writeFile(folder + "/Z001_04.CSV", "not a report\r\n");
-    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder, settings));
     EXPECT_EQ(sheetCountOf(book), 0);
     EXPECT_EQ(log, QStringList({"Importation des fichiers dans Excel...", "Invalid File Id (0)-Z001_04.CSV",
                                 QString::fromUtf8(" - Zolen n'a trouvé aucune donnée valable dans ce mois")}));
@@ -218,13 +214,13 @@ TEST_F(MonthWorkbookTest, ProgressCountsTheFiles)
     setProgressSink(&progress);
     put("Z001_03.CSV", 1, QDate(2013, 9, 3), {R"("0000","CA BRUT","4","8.00")"});
     put("Z004_03.CSV", 4, QDate(2013, 9, 3), {R"("0001","A","1","1")"});
-    readMonth(tables, folder);
+    readMonth(tables, folder, settings);
     EXPECT_EQ(progress.calls, QStringList({"start 0", "start 2", "1", "2", "end"}));
 
     progress.calls.clear();  // the bar is hidden also when a file stops the month
     put("Z004_03.CSV", 4, QDate(2013, 9, 3), {R"("0001","A","1","")"});
     QFile::remove(folder + "/Z001_03.CSV");
-    EXPECT_THROW(readMonth(tables, folder), Error);
+    EXPECT_THROW(readMonth(tables, folder, settings), Error);
     setProgressSink(nullptr);
     EXPECT_EQ(progress.calls, QStringList({"start 0", "start 1", "1", "end"}));
 }
@@ -234,7 +230,7 @@ TEST_F(MonthWorkbookTest, MonthFrom2012)
 {
     put("Z001_02.CSV", 1, QDate(2012, 3, 2), {R"("0000","CA BRUT","4","8.00")"});
     put("Z001_29.CSV", 1, QDate(2012, 3, 29), {R"("0000","CA BRUT","1","2.50")"});
-    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder));
+    ASSERT_TRUE(buildMonthWorkbook(tables, book, folder, settings));
     const WorkbookSheet &sheet = sheetAt(book, 0);
     EXPECT_EQ(sheet.columnCount(), 3 + 28);
     EXPECT_EQ(cellRecordAt(sheet, 3, 3).text, "02-03-12");

@@ -64,15 +64,13 @@ int dayNumberOf(int y, int m, int d)
 
 class ReportFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { currentModel = 0; }
 
     ReportFile loadReport(int model, const QByteArray &bytes, const QString &name = "Z016_31.CSV")
     {
-        currentModel = model;
         const QString path = dir.filePath(name);
         writeFile(path, bytes);
         ReportFile file;
-        file.load(path);
+        file.load(path, model);
         return file;
     }
 
@@ -179,16 +177,14 @@ TEST_F(ReportFileTest, TextRegisterHeaderSetsModeAndFieldCount)
 
 TEST_F(ReportFileTest, FieldCountKeptForCsvRegisters)
 {
-    currentModel = 1;
     const QString textFile = dir.filePath("Z004.TXT");
     writeFile(textFile, textRegisterFile("ZFILE04"));
     const QString csvFile = dir.filePath("Z004_31.CSV");
     writeFile(csvFile, model4File("FILE004"));
     ReportFile file;
     EXPECT_EQ(file.fieldCount, 0);
-    file.load(textFile);
-    currentModel = 4;
-    file.load(csvFile);
+    file.load(textFile, 1);
+    file.load(csvFile, 4);
     EXPECT_EQ(file.reportNumber, 4);
     EXPECT_EQ(file.fieldCount, 7);
 }
@@ -221,9 +217,8 @@ TEST_F(ReportFileTest, LineEndingsNulAndWindows1252)
 
 TEST_F(ReportFileTest, MissingFileRaises)
 {
-    currentModel = 4;
     ReportFile file;
-    EXPECT_THROW(file.load(dir.filePath("absent.CSV")), Error);
+    EXPECT_THROW(file.load(dir.filePath("absent.CSV"), 4), Error);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // error kinds and any other error end a file; the row keys and day sums.
 #include "program/RegisterModels.h"
 #include "program/ActivityLog.h"
+#include "program/RunSettings.h"
 #include "reports/ReportTable.h"
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ public:
     void startDay() override { ++daysStarted; }
     void widenFirstDay(int &) const override {}
     void widenLastDay(int &) const override {}
-    void writeSheet(Workbook &, const QString &, int, int) override {}
+    void writeSheet(Workbook &, const QString &, int, int, const RunSettings &) override {}
     int daysStarted = 0;
     QList<int> positions;
 };
@@ -48,26 +49,23 @@ class ReadFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        currentModel = 4;
+        settings.model = 4;
         setLogSink([this](const QString &line) { log << line; });
         file.fileName = "Z004_31.CSV";
         file.dayNumber = 41517;
     }
-    void TearDown() override
-    {
-        setLogSink(nullptr);
-        currentModel = 0;
-    }
+    void TearDown() override { setLogSink(nullptr); }
     // Ten header lines, then the data lines.
     void read(const QStringList &data)
     {
         QStringList lines;
         for (int i = 1; i <= 10; ++i)
             lines << QString("header %1").arg(i);
-        file.setLines(lines + data, currentModel);
-        table.readFile(file);
+        file.setLines(lines + data, settings.model);
+        table.readFile(file, settings.options.allLines);
     }
 
+    RunSettings settings;
     ReportFile file;
     RecordingTable table;
     QStringList log;
@@ -82,7 +80,7 @@ TEST_F(ReadFileTest, FeedsEveryLineFromTheFirstDataLine)
     EXPECT_EQ(table.daysStarted, 1);
     EXPECT_TRUE(log.isEmpty());
 
-    currentModel = 5;  // data from the third line
+    settings.model = 5;  // data from the third line
     table.seen.clear();
     read({"a", "", "c"});
     EXPECT_EQ(table.seen.first(), "header 3");
@@ -91,8 +89,8 @@ TEST_F(ReadFileTest, FeedsEveryLineFromTheFirstDataLine)
 
 TEST_F(ReadFileTest, ShortFileFeedsNothing)
 {
-    file.setLines({"h1", "h2"}, currentModel);
-    table.readFile(file);
+    file.setLines({"h1", "h2"}, settings.model);
+    table.readFile(file, settings.options.allLines);
     EXPECT_TRUE(table.seen.isEmpty());
     EXPECT_EQ(table.daysStarted, 0);  // no data line, no day
     EXPECT_TRUE(log.isEmpty());
@@ -134,7 +132,7 @@ TEST_F(ReadFileTest, LinesSplitAheadAreAddedAndTheRestIsReadFully)
     QStringList lines;
     for (int i = 1; i <= 10; ++i)
         lines << QString("header %1").arg(i);
-    file.setLines(lines + QStringList({"a", "skip", "b", "bad", "c"}), currentModel);
+    file.setLines(lines + QStringList({"a", "skip", "b", "bad", "c"}), settings.model);
     std::vector<LineFigures> split;
     for (int index = 10; index < file.lineCount(); ++index) {
         LineFigures figures;

@@ -9,21 +9,21 @@ using namespace zolen;
 
 namespace {
 
+// A model-5 file of one data line.
 void feed(ReportTable &table, const QDate &day, const QString &line)
 {
+    constexpr int model = 5;
     ReportFile file;
     file.dayNumber = dateToDayNumber(day);
     QStringList lines;
-    for (int i = 1; i < firstDataLine(currentModel); ++i)
+    for (int i = 1; i < firstDataLine(model); ++i)
         lines << "header";
-    file.setLines(lines << line, currentModel);
-    table.readFile(file);
+    file.setLines(lines << line, model);
+    table.readFile(file, false);
 }
 
 class ReportTablesTest : public ::testing::Test {
 protected:
-    void SetUp() override { currentModel = 5; }
-    void TearDown() override { currentModel = 0; }
     ReportTables tables;
 };
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace zolen;
 
 using testSupport::writeFile;
@@ -111,6 +113,31 @@ TEST_F(FileListTest, SizesKeepAllSixtyFourBits)
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.sizeAt(0), 10);
     EXPECT_EQ(list.sizeAt(1), big);
+}
+
+// Links are followed; a broken link and a pipe are system entries, as the
+// directory listing of the platform counts them.
+TEST_F(FileListTest, LinksAndSpecialEntriesCountAsTheListingSaysThem)
+{
+    ASSERT_TRUE(QFile::link(root() + "/Z010.TXT", root() + "/link.TXT"));
+    ASSERT_TRUE(QFile::link(root() + "/nothing", root() + "/gone.TXT"));
+    ASSERT_TRUE(QFile::link(root() + "/A", root() + "/linked.TXT"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root() + "/pipe.TXT").constData(), 0600), 0);
+    const SearchCase cases[] = {
+        {"", "*.TXT", false, plainFiles, "link.TXT notes.txt Z010.TXT"},
+        {"", "*.TXT", false, plainFiles | withFolders, "link.TXT linked.TXT notes.txt Z010.TXT"},
+        {"", "*.TXT", false, plainFiles | withSystem, "gone.TXT link.TXT notes.txt pipe.TXT Z010.TXT"},
+    };
+    for (const SearchCase &c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.attributes));
+        FileList list;
+        list.addMatching(root(), c.mask, c.recurse, c.attributes);
+        EXPECT_EQ(found(list), c.expected);
+        for (int i = 0; i < list.count(); ++i)
+            EXPECT_EQ(list.sizeAt(i), list.entryAt(i).name == "link.TXT" || list.entryAt(i).name == "notes.txt"
+                                              || list.entryAt(i).name == "Z010.TXT" ? 3 : 0)
+                << list.entryAt(i).name.toStdString();
+    }
 }
 
 } // namespace

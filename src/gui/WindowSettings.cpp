@@ -1,0 +1,11 @@
+#include "WindowSettings.h"
+
+namespace zolen {
+
+RunSettings &windowSettings()
+{
+    static RunSettings settings;
+    return settings;
+}
+
+} // namespace zolen
