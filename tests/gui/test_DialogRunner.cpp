@@ -22,13 +22,15 @@ void pressKey(QWidget *target, int key, const QString &text = QString())
 } // namespace
 
 // The type offered first is the one shown; the name typed without a suffix gets the
-// suffix of the type chosen in the list, and the chosen type is handed back.
+// suffix of the type chosen in the list, the name proposed takes the suffix of the type
+// chosen, and the chosen type is handed back.
 TEST(DialogRunner, TheSaveDialogGivesTheNameTheSuffixOfTheChosenType)
 {
     windowTest::programFolder home;
     const QList<SaveFileType> types{{QStringLiteral("Fichiers Excel 97-2003"), QStringLiteral("xls")},
                                     {QStringLiteral("Fichiers Excel"), QStringLiteral("xlsx")}};
     struct Case {
+        const char *proposed;  // the name filled in, none when empty
         int offered;
         int key;  // pressed in the list of types: Up, Down, or none
         const char *typed;
@@ -36,11 +38,14 @@ TEST(DialogRunner, TheSaveDialogGivesTheNameTheSuffixOfTheChosenType)
         const char *saved;
     };
     const Case cases[] = {
-        {0, 0, "mars", 0, "mars.xls"},
-        {0, Qt::Key_Down, "mars", 1, "mars.xlsx"},
-        {1, 0, "avril", 1, "avril.xlsx"},
-        {1, Qt::Key_Up, "mai", 0, "mai.xls"},
-        {0, 0, "juin.xlsx", 0, "juin.xlsx"},  // a suffix typed stays
+        {"", 0, 0, "mars", 0, "mars.xls"},
+        {"", 0, Qt::Key_Down, "mars", 1, "mars.xlsx"},
+        {"", 1, 0, "avril", 1, "avril.xlsx"},
+        {"", 1, Qt::Key_Up, "mai", 0, "mai.xls"},
+        {"", 0, 0, "juin.xlsx", 0, "juin.xlsx"},  // a suffix typed stays
+        {"Zolen 2013-09.xls", 0, 0, "", 0, "Zolen 2013-09.xls"},
+        {"Zolen 2013-09.xls", 0, Qt::Key_Down, "", 1, "Zolen 2013-09.xlsx"},
+        {"Zolen 2013-09.xlsx", 1, Qt::Key_Up, "", 0, "Zolen 2013-09.xls"},
     };
     for (const Case &test : cases) {
         QTemporaryDir folder;
@@ -60,9 +65,10 @@ TEST(DialogRunner, TheSaveDialogGivesTheNameTheSuffixOfTheChosenType)
             pressKey(name, Qt::Key_Return);
         });
         int type = test.offered;
-        const QString saved = dialogRunner().saveFileName(nullptr, QStringLiteral("Sauver"), folder.path(), types, type);
-        EXPECT_EQ(shownType, test.offered) << test.typed;
-        EXPECT_EQ(type, test.chosen) << test.typed;
+        const QString proposed = *test.proposed ? folder.filePath(QString::fromLatin1(test.proposed)) : folder.path();
+        const QString saved = dialogRunner().saveFileName(nullptr, QStringLiteral("Sauver"), proposed, types, type);
+        EXPECT_EQ(shownType, test.offered) << test.proposed << test.typed;
+        EXPECT_EQ(type, test.chosen) << test.proposed << test.typed;
         EXPECT_EQ(saved, folder.filePath(QString::fromLatin1(test.saved)));
     }
 }
