@@ -40,6 +40,7 @@ DumpedBook dump(const char *script, const QString &path)
         sheet.frozen = object.value(QStringLiteral("frozen")).toBool();
         sheet.frozenRows = number("frozenRows");
         sheet.frozenColumns = number("frozenColumns");
+        sheet.titleFirstRow = number("titleFirstRow");
         sheet.titleRows = number("titleRows");
         sheet.titleColumns = number("titleColumns");
         const QJsonObject page = object.value(QStringLiteral("page")).toObject();

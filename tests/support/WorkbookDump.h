@@ -36,6 +36,7 @@ struct DumpedSheet {
     bool frozen = false;
     int frozenRows = 0;
     int frozenColumns = 0;
+    int titleFirstRow = -1;  // of the rows repeated on every printed page
     int titleRows = 0;
     int titleColumns = 0;
     DumpedPage page;

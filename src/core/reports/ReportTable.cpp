@@ -328,6 +328,10 @@ void SheetWriter::printOnPages(int first, int last)
     setup.centred = true;
     setup.header = QStringLiteral("&L&A&R") + headerText(monthOfDays(first, last));
     setup.footer = QStringLiteral("&C") + headerText(translate("Page")) + QStringLiteral(" &P / &N");
+    // Only the captions' row: the rows above it name the first block, which would stand
+    // above the figures of the others.
+    setup.titleRow = sheet.frozenRows() - 1;
+    setup.titleColumns = sheet.frozenColumns();
     sheet.setPageSetup(setup);
 }
 

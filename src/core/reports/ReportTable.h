@@ -234,10 +234,11 @@ public:
     // The caption into the first cell, last of all.
     void putCaption();
     // The rows down to the first block's day captions and the ID and designation columns
-    // stay in view while scrolling, and repeat on every printed page.
+    // stay in view while scrolling.
     void freezeHeader(int dayCaptionRow);
     // Printed on A4 landscape, one page wide, centred, the caption and the days' month at
-    // the top of every page and its number at the bottom.
+    // the top of every page and its number at the bottom; the day captions of the frozen
+    // header and the ID and designation columns repeat on every page.
     void printOnPages(int first, int last);
 
 private:

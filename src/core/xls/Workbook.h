@@ -66,7 +66,7 @@ struct CellStyle {
 
 // How a sheet prints. Header and footer are written in the codes both file formats carry:
 // &L, &C and &R begin the left, centre and right parts, &A is the sheet's name, &P the page,
-// &N the number of pages, && an ampersand. The frozen rows and columns repeat on every page.
+// &N the number of pages, && an ampersand.
 struct PageSetup {
     // The paper by the code both file formats share (9 is A4); 0 leaves it to the reader.
     int paperSize = 0;
@@ -75,6 +75,10 @@ struct PageSetup {
     bool centred = false;     // centred horizontally on the page
     QString header;
     QString footer;
+    // The row printed again at the top of every page (-1 for none), and the leading columns
+    // printed again at the left of every page.
+    int titleRow = -1;
+    int titleColumns = 0;
 };
 // The files hold at most this many characters of a header or a footer.
 constexpr int maxHeaderLength = 255;

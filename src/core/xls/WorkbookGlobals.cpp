@@ -92,7 +92,7 @@ void writePrintTitles(RecordStream &stream, const std::vector<PrintTitles> &titl
 {
     std::vector<quint16> titled;
     for (size_t sheet = 0; sheet < titles.size(); ++sheet)
-        if (titles[sheet].rows > 0 || titles[sheet].columns > 0)
+        if (titles[sheet].row >= 0 || titles[sheet].columns > 0)
             titled.push_back(quint16(sheet));
     if (titled.empty())
         return;
@@ -116,7 +116,7 @@ void writePrintTitles(RecordStream &stream, const std::vector<PrintTitles> &titl
     constexpr int areaBytes = 11;
     for (size_t entry = 0; entry < titled.size(); ++entry) {
         const PrintTitles &title = titles[titled[entry]];
-        const bool both = title.rows > 0 && title.columns > 0;
+        const bool both = title.row >= 0 && title.columns > 0;
         stream.beginRecord(recordName); // NAME: the built-in Print_Titles of one sheet, its areas as a formula
         stream.u16(0x0020);
         stream.u8(0);
@@ -133,8 +133,8 @@ void writePrintTitles(RecordStream &stream, const std::vector<PrintTitles> &titl
         }
         if (title.columns > 0)
             writeArea(stream, quint16(entry), 0, lastRow, 0, title.columns - 1);
-        if (title.rows > 0)
-            writeArea(stream, quint16(entry), 0, title.rows - 1, 0, lastColumn);
+        if (title.row >= 0)
+            writeArea(stream, quint16(entry), title.row, title.row, 0, lastColumn);
         if (both)
             stream.u8(0x10);
         stream.endRecord();

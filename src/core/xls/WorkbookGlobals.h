@@ -25,9 +25,9 @@ inline quint16 cellFormatIndex(const CellStyle &style)
     return quint16(defaultCellXf + (style.bold ? cellXfsPerFont : 0) + format);
 }
 
-// The rows and columns a sheet repeats on every printed page; 0 for none.
+// The row and the leading columns a sheet repeats on every printed page; -1 and 0 for none.
 struct PrintTitles {
-    int rows = 0;
+    int row = -1;
     int columns = 0;
 };
 

@@ -131,8 +131,8 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
     }
     std::vector<PrintTitles> titles;
     for (int i = 0; i < sheetCountOf(book); ++i) {
-        const WorkbookSheet &sheet = sheetAt(book, i);
-        titles.push_back({std::min(sheet.frozenRows(), maxXlsRows), std::min(sheet.frozenColumns(), maxXlsColumns)});
+        const PageSetup &setup = sheetAt(book, i).pageSetup();
+        titles.push_back({setup.titleRow < maxXlsRows ? setup.titleRow : -1, std::min(setup.titleColumns, maxXlsColumns)});
     }
     const QByteArray globals = writeGlobals(captions, sheetSizes, titles, strings);
     contentSize += globals.size();

@@ -115,13 +115,13 @@ void writeLayout(lxw_worksheet *worksheet, const WorkbookSheet &sheet)
     const int columns = std::min(sheet.frozenColumns(), WorkbookSheet::maxColumns - 1);
     if (rows > 0 || columns > 0)
         worksheet_freeze_panes(worksheet, lxw_row_t(rows), lxw_col_t(columns));
-    if (sheet.frozenRows() > 0)
-        check(worksheet_repeat_rows(worksheet, 0, lxw_row_t(std::min(sheet.frozenRows(), WorkbookSheet::maxRows) - 1)));
-    if (sheet.frozenColumns() > 0)
-        check(worksheet_repeat_columns(worksheet, 0,
-                                       lxw_col_t(std::min(sheet.frozenColumns(), WorkbookSheet::maxColumns) - 1)));
-
     const PageSetup &setup = sheet.pageSetup();
+    if (setup.titleRow >= 0 && setup.titleRow < WorkbookSheet::maxRows)
+        check(worksheet_repeat_rows(worksheet, lxw_row_t(setup.titleRow), lxw_row_t(setup.titleRow)));
+    if (setup.titleColumns > 0)
+        check(worksheet_repeat_columns(worksheet, 0,
+                                       lxw_col_t(std::min(setup.titleColumns, WorkbookSheet::maxColumns) - 1)));
+
     worksheet_set_paper(worksheet, uint8_t(setup.paperSize));
     if (setup.landscape)
         worksheet_set_landscape(worksheet);

@@ -96,9 +96,12 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
     EXPECT_EQ(cellRecordAt(sheet, 2, 11).style.number, NumberFormat());
     EXPECT_EQ(cellRecordAt(sheet, 3, 8).style.number, NumberFormat());  // a day caption stays text
     EXPECT_FALSE(shownCellAt(sheet, 3, 8).isNumber);
-    // Printed landscape, one page wide, the caption and the month on every page.
+    // Printed landscape, one page wide, the caption and the month on every page, and the
+    // day captions with the ID and designation columns, not the "Euro" above them.
     const PageSetup &printing = sheet.pageSetup();
     EXPECT_TRUE(printing.landscape && printing.fitToWidth && printing.centred);
+    EXPECT_EQ(printing.titleRow, 3);
+    EXPECT_EQ(printing.titleColumns, 2);
     EXPECT_EQ(printing.paperSize, 9);
     EXPECT_EQ(printing.header, "&L&A&R2013 septembre");
     EXPECT_EQ(printing.footer, "&CPage &P / &N");

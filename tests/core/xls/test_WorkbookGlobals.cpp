@@ -112,25 +112,25 @@ TEST(WorkbookGlobals, EveryCellStyleHasAFormatRecordOfItsNumberFormat)
 
 // SUPBOOK (this workbook's own sheets), EXTERNSHEET (one entry per titled sheet), then per
 // titled sheet its built-in name Print_Titles (07): flags, key, name length, formula
-// length, sheet + 1, the name, and the formula: the title columns and rows as absolute
+// length, sheet + 1, the name, and the formula: the title columns and row as absolute
 // areas (tArea3d), both joined into a list (tMemFunc ... tList).
 TEST(WorkbookGlobals, PrintTitlesAreBuiltInNamesOfTheirSheets)
 {
-    const std::vector<Record> records = globalsOf({{4, 2}, {}, {1, 0}, {0, 2}, {65536, 256}});
+    const std::vector<Record> records = globalsOf({{3, 2}, {}, {0, 0}, {-1, 2}, {65535, 256}});
     EXPECT_EQ(dataOf(records, 0x01AE), std::vector<QByteArray>{QByteArray::fromHex("05000104")});
     EXPECT_EQ(dataOf(records, 0x0017),
               std::vector<QByteArray>{QByteArray::fromHex("0400" "000000000000" "000002000200" "000003000300"
                                                           "000004000400")});
     const std::vector<QByteArray> expected{
         QByteArray::fromHex("2000" "00" "01" "1A00" "0000" "0100" "00000000" "00" "07"
-                            "291700" "3B" "0000" "0000" "FFFF" "0000" "0100" "3B" "0000" "0000" "0300" "0000" "FF00"
+                            "291700" "3B" "0000" "0000" "FFFF" "0000" "0100" "3B" "0000" "0300" "0300" "0000" "FF00"
                             "10"),
         QByteArray::fromHex("2000" "00" "01" "0B00" "0000" "0300" "00000000" "00" "07"
                             "3B" "0100" "0000" "0000" "0000" "FF00"),
         QByteArray::fromHex("2000" "00" "01" "0B00" "0000" "0400" "00000000" "00" "07"
                             "3B" "0200" "0000" "FFFF" "0000" "0100"),
         QByteArray::fromHex("2000" "00" "01" "1A00" "0000" "0500" "00000000" "00" "07"
-                            "291700" "3B" "0300" "0000" "FFFF" "0000" "FF00" "3B" "0300" "0000" "FFFF" "0000" "FF00"
+                            "291700" "3B" "0300" "0000" "FFFF" "0000" "FF00" "3B" "0300" "FFFF" "FFFF" "0000" "FF00"
                             "10"),
     };
     EXPECT_EQ(dataOf(records, 0x0018), expected);

@@ -121,9 +121,12 @@ protected:
         // As the report tables freeze them: header rows with ID and designation; rows only; nothing.
         sheetAt(book, 0).freeze(2, 4);
         sheetAt(book, 1).freeze(0, 1);
-        // As the report tables print them; the other sheets as any book prints.
+        // As the report tables print them; a row repeated on every page; as any book prints.
         sheetAt(book, 0).setPageSetup(PageSetup{9, true, true, true, QStringLiteral("&L&A&R2013 septembre"),
-                                                QStringLiteral("&CPage &P / &N")});
+                                                QStringLiteral("&CPage &P / &N"), 3, 2});
+        PageSetup firstRowRepeated;
+        firstRowRepeated.titleRow = 0;
+        sheetAt(book, 1).setPageSetup(firstRowRepeated);
     }
 
     ScopedLocale french{QStringLiteral("fr_FR")};
@@ -199,7 +202,7 @@ TEST_F(SavedWorkbook, ColumnsAreWideAsTheirTextsAndTheHeaderStaysInView)
     EXPECT_FALSE(read.sheets[2].frozen);
 }
 
-// The frozen rows and columns repeat on every printed page; a sheet printed as the report
+// The title row and columns repeat on every printed page; a sheet printed as the report
 // tables print it is landscape, one page wide, centred, with its header and footer.
 TEST_F(SavedWorkbook, PrintsAsItsPageSetupSays)
 {
@@ -208,9 +211,13 @@ TEST_F(SavedWorkbook, PrintsAsItsPageSetupSays)
 
     expectNoComplaint(read);
     ASSERT_EQ(read.sheets.size(), 3u);
-    EXPECT_EQ(QList<int>({read.sheets[0].titleRows, read.sheets[0].titleColumns}), QList<int>({4, 2}));
-    EXPECT_EQ(QList<int>({read.sheets[1].titleRows, read.sheets[1].titleColumns}), QList<int>({1, 0}));
-    EXPECT_EQ(QList<int>({read.sheets[2].titleRows, read.sheets[2].titleColumns}), QList<int>({0, 0}));
+    const auto titles = [&](size_t sheet) {
+        const testSupport::DumpedSheet &titled = read.sheets[sheet];
+        return QList<int>({titled.titleFirstRow, titled.titleRows, titled.titleColumns});
+    };
+    EXPECT_EQ(titles(0), QList<int>({3, 1, 2}));
+    EXPECT_EQ(titles(1), QList<int>({0, 1, 0}));
+    EXPECT_EQ(titles(2), QList<int>({-1, 0, 0}));
     EXPECT_EQ(read.sheets[0].page, (testSupport::DumpedPage{9, true, true, 1, 0, QStringLiteral("&L&A&R2013 septembre"),
                                                             QStringLiteral("&CPage &P / &N"), true}));
     EXPECT_EQ(read.sheets[1].page, (testSupport::DumpedPage{0, false, false, 0, 0, QString(), QString(), false}));

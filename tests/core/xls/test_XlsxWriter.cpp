@@ -61,7 +61,7 @@ protected:
         setCellNumber(plu, 5, 8, std::numeric_limits<double>::infinity(), CellStyle());
         plu.freeze(2, 4);
         plu.setPageSetup(PageSetup{9, true, true, true, QStringLiteral("&L&A&R2013 septembre"),
-                                   QStringLiteral("&CPage &P / &N")});
+                                   QStringLiteral("&CPage &P / &N"), 3, 2});
 
         WorkbookSheet &long_ = appendSheet(book, QStringLiteral("Überblick €"));
         for (int row = 0; row < 3000; ++row) {
@@ -139,8 +139,9 @@ TEST_F(SavedBothWays, WidthsPanesAndPrintingAreTheXlsFilesToo)
         ASSERT_EQ(seen.widths.size(), expected.widths.size()) << i;
         for (const auto &[column, width] : expected.widths)
             EXPECT_NEAR(seen.widths.at(column), width, 256 / 7) << i << ": " << column;
-        EXPECT_EQ(QList<int>({seen.frozenRows, seen.frozenColumns, seen.titleRows, seen.titleColumns}),
-                  QList<int>({expected.frozenRows, expected.frozenColumns, expected.titleRows, expected.titleColumns}))
+        EXPECT_EQ(QList<int>({seen.frozenRows, seen.frozenColumns, seen.titleFirstRow, seen.titleRows, seen.titleColumns}),
+                  QList<int>({expected.frozenRows, expected.frozenColumns, expected.titleFirstRow, expected.titleRows,
+                              expected.titleColumns}))
             << i;
         EXPECT_EQ(seen.page.paper, expected.page.paper) << i;
         EXPECT_EQ(seen.page.landscape, expected.page.landscape) << i;
@@ -150,7 +151,8 @@ TEST_F(SavedBothWays, WidthsPanesAndPrintingAreTheXlsFilesToo)
         EXPECT_EQ(seen.page.centred, expected.page.centred) << i;
     }
     const testSupport::DumpedSheet &plu = xlsx.sheets[0];
-    EXPECT_EQ(QList<int>({plu.frozenRows, plu.frozenColumns, plu.titleRows, plu.titleColumns}), QList<int>({4, 2, 4, 2}));
+    EXPECT_EQ(QList<int>({plu.frozenRows, plu.frozenColumns, plu.titleFirstRow, plu.titleRows, plu.titleColumns}),
+              QList<int>({4, 2, 3, 1, 2}));
     EXPECT_TRUE(plu.page.landscape);
     EXPECT_EQ(plu.page.fitWidth.toInt(), 1);
     EXPECT_EQ(plu.page.fitHeight.toInt(), 0);

@@ -60,21 +60,25 @@ def sheet_offsets(stream):
 
 
 def print_titles(book):
-    """Per sheet index, the rows and columns of its Print_Titles."""
+    """Per sheet index, the first row and the number of rows, and the leading columns, of its
+    Print_Titles."""
     titles = {}
     for name in book.name_obj_list:
         if not (name.builtin and name.name == "Print_Titles"):
             continue
+        first = -1
         rows = columns = 0
         for ref in name.result.value:
             first_sheet, last_sheet, first_row, end_row, first_column, end_column = ref.coords
-            if first_sheet != name.scope or first_row != 0 or first_column != 0:
-                raise ValueError("print titles not at the top left of their own sheet")
+            if first_sheet != name.scope or first_column != 0:
+                raise ValueError("print titles not at the left of their own sheet")
             if end_column == 256:
-                rows = end_row
-            if end_row == 65536:
+                first, rows = first_row, end_row - first_row
+            elif first_row == 0 and end_row == 65536:
                 columns = end_column
-        titles[name.scope] = (rows, columns)
+            else:
+                raise ValueError("print titles neither whole rows nor whole columns")
+        titles[name.scope] = (first, rows, columns)
     return titles
 
 
@@ -99,11 +103,11 @@ for index, sheet in enumerate(book.sheets()):
                 "weight": book.font_list[xf.font_index].weight,
                 "format": book.format_map[xf.format_key].format_str,
             })
-    rows, columns = titles.get(index, (0, 0))
+    first, rows, columns = titles.get(index, (-1, 0, 0))
     sheets.append({"name": sheet.name, "rows": sheet.nrows, "columns": sheet.ncols, "cells": cells,
                    "widths": {str(column): info.width for column, info in sheet.colinfo_map.items()},
                    "frozen": bool(sheet.panes_are_frozen),
                    "frozenRows": sheet.horz_split_pos, "frozenColumns": sheet.vert_split_pos,
-                   "titleRows": rows, "titleColumns": columns,
+                   "titleFirstRow": first, "titleRows": rows, "titleColumns": columns,
                    "page": page_setup(stream, offsets[index])})
 print(json.dumps({"log": log.getvalue(), "sheets": sheets}))

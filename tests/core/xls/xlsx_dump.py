@@ -23,12 +23,13 @@ def header_text(header):
     return text
 
 
-def title_count(titles, pattern):
+def title_range(titles, pattern):
+    """The first row or column (from 0) and the count of the print titles; -1 and 0 for none."""
     if not titles:
-        return 0
-    first, last = re.fullmatch(pattern, titles.replace("$", "")).groups()
-    return (int(last) if last.isdigit() else column_index_from_string(last)) - \
-        (int(first) if first.isdigit() else column_index_from_string(first)) + 1
+        return -1, 0
+    first, last = (int(part) if part.isdigit() else column_index_from_string(part)
+                   for part in re.fullmatch(pattern, titles.replace("$", "")).groups())
+    return first - 1, last - first + 1
 
 
 sheets = []
@@ -52,13 +53,16 @@ for sheet in book.worksheets:
     if sheet.freeze_panes:
         row, column = coordinate_to_tuple(sheet.freeze_panes)
         frozen_rows, frozen_columns = row - 1, column - 1
+    title_first_row, title_rows = title_range(sheet.print_title_rows, r"(\d+):(\d+)")
+    title_first_column, title_columns = title_range(sheet.print_title_cols, r"([A-Z]+):([A-Z]+)")
+    if title_columns and title_first_column != 0:
+        raise ValueError("print title columns not at the left")
     setup = sheet.page_setup
     sheets.append({
         "name": sheet.title, "rows": sheet.max_row if cells else 0, "columns": sheet.max_column if cells else 0,
         "cells": cells, "widths": widths,
         "frozen": bool(sheet.freeze_panes), "frozenRows": frozen_rows, "frozenColumns": frozen_columns,
-        "titleRows": title_count(sheet.print_title_rows, r"(\d+):(\d+)"),
-        "titleColumns": title_count(sheet.print_title_cols, r"([A-Z]+):([A-Z]+)"),
+        "titleFirstRow": title_first_row, "titleRows": title_rows, "titleColumns": title_columns,
         "page": {
             "paper": int(setup.paperSize or 0),
             "landscape": setup.orientation == "landscape",
