@@ -276,7 +276,8 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
 }
 
 // The dialog offers the .xls file first; the type chosen is offered first at the next
-// save, also after a restart, and the file is written in the type of its name.
+// save, also after a restart, the name proposed in that type, and the file is written in
+// the type of its name.
 TEST_F(MainWindowTest, SaveOffersTheTypeChosenLast)
 {
     home.storeLanguage(frenchLanguage);
@@ -312,6 +313,9 @@ TEST_F(MainWindowTest, SaveOffersTheTypeChosenLast)
     saveFrom(again);
     saveFrom(again);
     EXPECT_EQ(dialogs.saveTypesOffered, QList<int>({0, 1, 1, 0}));
+    // The name proposed carries the suffix of the type offered.
+    EXPECT_EQ(dialogs.proposedNames, QStringList({"Zolen 2013-09.xls", "Zolen 2013-09.xlsx", "Zolen 2013-09.xlsx",
+                                                  "Zolen 2013-09.xls"}));
     EXPECT_TRUE(testSupport::readFile(home.path("avril.xls")).startsWith("\xD0\xCF\x11\xE0"));
     EXPECT_EQ(dialogs.kinds(), QStringList({"save", "save", "save", "save"}));
 }
