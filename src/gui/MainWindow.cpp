@@ -16,8 +16,10 @@
 #include "WorkbookPage.h"
 
 #include "import/DemoMode.h"
+#include "text/Error.h"
 #include "text/ProgramFolder.h"
 #include "program/RegisterModels.h"
+#include "text/ScreenHooks.h"
 #include "text/TextHelpers.h"
 #include "text/Version.h"
 #include "text/Windows1252.h"
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 namespace zolen {
 
@@ -394,9 +397,30 @@ void MainWindow::saveWorkbook()
     if (fitsWindows1252(chosenFolder))
         Application::reportingErrors([&] { writeSettingText(saveFolderKey, chosenFolder); });
     Application::reportingErrors([&] { writeSettingText(saveTypeKey, types.value(type, types[0]).suffix); });
-    zolen::saveWorkbook(book, file);
-    statusBar()->showMessage(fillFormat(translate(QStringLiteral("Fichier enregistré: %s")), {QFileInfo(file).fileName()}),
-                             savedMessageMilliseconds);
+    // A big month takes seconds as .xlsx: written as a run, the window stays alive, and
+    // builds that would change the book wait for it.
+    const auto failure = std::make_shared<QString>();
+    pushHourglass();
+    const bool started = RunGuard::instance().start(
+        this,
+        [&book, file, failure] {
+            try {
+                zolen::saveWorkbook(book, file);
+            } catch (const Error &error) {
+                *failure = error.message();
+            }
+        },
+        [this, file, failure] {
+            popCursor();
+            if (!failure->isEmpty())
+                showError(*failure);
+            else
+                statusBar()->showMessage(
+                    fillFormat(translate(QStringLiteral("Fichier enregistré: %s")), {QFileInfo(file).fileName()}),
+                    savedMessageMilliseconds);
+        });
+    if (!started)
+        popCursor();
 }
 
 void MainWindow::refreshAbout()

@@ -245,7 +245,13 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     QDir(home.path()).mkpath("saved");
     const QString first = home.path("saved/mars.xls");
     dialogs.saveFiles = {first, QString()};
+    // Written as a run: the window goes on while the file is written.
+    QList<bool> busy;
+    const QMetaObject::Connection watch =
+        QObject::connect(&RunGuard::instance(), &RunGuard::busyChanged, [&](bool isBusy) { busy.append(isBusy); });
     save();
+    QObject::disconnect(watch);
+    EXPECT_EQ(busy, QList<bool>({true, false}));
     // The saved file's name confirmed in the status bar; a cancelled dialog leaves it.
     EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromUtf8("Fichier enregistré: mars.xls"));
     save();
