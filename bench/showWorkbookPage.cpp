@@ -6,13 +6,13 @@
 #include "gui/SheetTableView.h"
 #include "gui/WindowSettings.h"
 #include "gui/WorkbookPage.h"
+#include "gui/WorkbookView.h"
 #include "text/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QTextStream>
 
 using namespace zolen;
@@ -47,12 +47,12 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     const qint64 built = timer.elapsed();
 
-    auto *sheets = page.findChild<QTabWidget *>(QStringLiteral("ssBook"));
+    auto *sheets = page.findChild<zolen::WorkbookView *>(QStringLiteral("ssBook"));
     qint64 cells = 0;
     int steps = 0;
     for (int i = 0; scroll && i < sheets->count(); ++i) {
         sheets->setCurrentIndex(i);
-        auto *table = qobject_cast<zolen::SheetTableView *>(sheets->widget(i));
+        zolen::SheetTableView *table = sheets->currentTable();
         cells += qint64(table->model()->rowCount()) * table->model()->columnCount();
         for (QScrollBar *bar : {table->verticalScrollBar(), table->horizontalScrollBar()}) {
             for (int step = 0; step <= 40; ++step, ++steps) {

@@ -22,16 +22,22 @@ display=:97
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 zolen=""
-wm=""
+manager=""
 cleanup() {
     [ -n "$zolen" ] && kill "$zolen" 2>/dev/null || true
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
 export DISPLAY="$display"
 export QT_QPA_PLATFORM=xcb
 sleep 1
+# A window manager draws the title bars, where the question of a chooser stands.
+if command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    manager=$!
+    sleep 1
+fi
 
 # The window placed at the top left.
 place() { # folder
@@ -136,16 +142,57 @@ for size in 740x560 1280x800; do
 done
 stop
 
+# The demonstration in Dutch and German after its import at start, with the
+# German options at the smallest window size, and the model chooser of a first
+# start, which asks its question in its title.
+for language in nl:2067 de:1031; do
+    code=${language%%:*}
+    demo="$out/DemoZolen-$code"
+    scripts/prepare-demo.sh "$demo"
+    printf '[UTI]\r\nLANG=%s\r\n' "${language#*:}" >"$demo/Korvel.ini"
+    place "$demo"
+    start "$demo" "$out/demo-$code.log" "${code}_BE.UTF-8"
+    sleep 3
+    xdotool windowsize "$window" 740 560
+    shoot_tabs "demo-$code-740x560" 1-import 2-workbook 3-journals 4-options
+    stop
+done
+
+# The French save dialog, over the workbook the run above shows after its import:
+# Tab from the tab bar reaches the month list, the search button, then the save button.
+start "$out/run-fr" "$out/run-fr-save.log" fr_BE.UTF-8
+sleep 3
+xdotool mousemove 170 30 click 1
+sleep 1
+xdotool key Tab Tab Tab space
+sleep 2
+import -window root -crop 1280x800+0+0 "$out/fr-save-dialog.png"
+xdotool key Escape
+sleep 0.5
+stop
+
+# A first start in French: the language is stored, the model is asked for.
+home="$out/first-start"
+mkdir -p "$home"
+cp build/zolen data/Zolen_Tra.ini "$home/"
+printf '[UTI]\r\nLANG=2060\r\n' >"$home/Korvel.ini"
+LC_ALL=fr_BE.UTF-8 "$home/zolen" >"$out/first-start.log" 2>&1 &
+zolen=$!
+sleep 3
+import -window root "$out/fr-model-chooser.png"
+stop
+ls "$out"/*.png
+
 # A screen of that size with a window manager, so that windows have frames.
 framed_screen() { # size
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
     sleep 1
     Xvfb "$display" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     sleep 1
     openbox >/dev/null 2>&1 &
-    wm=$!
+    manager=$!
     sleep 1
 }
 
@@ -195,4 +242,3 @@ for size in 1280x800 740x560; do
     import -window root "$out/framed-$size-5-screen.png"
     stop
 done
-ls "$out"/*.png

@@ -12,7 +12,6 @@
 
 namespace zolen {
 
-class CardImport;
 
 struct CommandContext {
     QString homeFolder;                               // --home, empty for the program's own folder
@@ -35,10 +34,6 @@ public:
 
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
-
-// The import run of the page, holding the store's lock (another program's run
-// is waited for); raises Error when the lock cannot be had.
-bool importHoldingStore(CardImport &page, const RunSettings &settings);
 
 // The store's month of a key such as 2015\03, or its newest month for none;
 // raises Error when the store holds no such month.

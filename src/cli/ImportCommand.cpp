@@ -5,7 +5,6 @@
 #include "text/ProgramFolder.h"
 #include "program/StoreFolders.h"
 #include "import/CardImport.h"
-#include "import/StoreLock.h"
 
 #include <QDir>
 
@@ -41,12 +40,6 @@ ImportArguments parseImportArguments(const QStringList &arguments)
 
 } // namespace
 
-bool importHoldingStore(CardImport &page, const RunSettings &settings)
-{
-    const StoreLock lock(storeRootFolder());
-    return page.importFiles(settings);
-}
-
 int runImportCommand(const CommandContext &context)
 {
     const ImportArguments arguments = parseImportArguments(context.arguments);
@@ -63,7 +56,7 @@ int runImportCommand(const CommandContext &context)
         if (page.cardState != CardState::Found)
             return failedExitCode;
     }
-    return importHoldingStore(page, context.settings) ? 0 : failedExitCode;
+    return page.importHoldingStore(context.settings) ? 0 : failedExitCode;
 }
 
 } // namespace zolen

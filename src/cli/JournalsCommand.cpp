@@ -4,6 +4,7 @@
 #include "journals/JournalList.h"
 #include "journals/JournalText.h"
 #include "program/StoreFolders.h"
+#include "text/Translate.h"
 
 namespace zolen {
 
@@ -30,10 +31,11 @@ int runJournalCommand(const CommandContext &context)
     journals.scan(storeRootFolder(), context.settings.model);
     const int index = journals.indexOfName(name);
     if (index < 0)
-        throw Error(QStringLiteral("no journal ") + name + QStringLiteral(" in the store ") + storeRootFolder());
+        throw Error(fillFormat(translate("Le dossier des données %s ne contient pas le journal %s"),
+                               {storeRootFolder(), name}));
     QString text;
     if (!readJournalText(journals.entry(index).path, text))
-        throw Error(QStringLiteral("cannot read the journal ") + journals.entry(index).path);
+        throw Error(fillFormat(translate("Impossible de lire le journal %s"), {journals.entry(index).path}));
     cliOut() << text << '\n';
     return 0;
 }

@@ -64,14 +64,7 @@ bool takeCard(const QString &cardFolder, const QString &outputFolder, const RunS
     CardImport page;
     page.prepare(QString(), settings.options);
     page.cardFolder = cardFolder;
-    try {
-        if (!importHoldingStore(page, settings))
-            return false;
-    } catch (const Error &error) {
-        logError(error.message());
-        return false;
-    }
-    return outputFolder.isEmpty() || saveNewestMonth(outputFolder, settings);
+    return page.importHoldingStore(settings) && (outputFolder.isEmpty() || saveNewestMonth(outputFolder, settings));
 }
 
 } // namespace

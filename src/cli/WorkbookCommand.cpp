@@ -6,6 +6,7 @@
 #include "program/ActivityLog.h"
 #include "import/StoreMonths.h"
 #include "reports/MonthWorkbook.h"
+#include "text/Translate.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -52,10 +53,10 @@ StoreMonth storeMonthOf(const QString &key)
     months.scan(storeRootFolder());
     const QStringList keys = months.keysNewestFirst();
     if (keys.isEmpty())
-        throw Error(QStringLiteral("the store holds no month: ") + storeRootFolder());
+        throw Error(fillFormat(translate("Le dossier des données %s ne contient aucun mois"), {storeRootFolder()}));
     const QString wanted = key.isEmpty() ? keys.first() : key;
     if (!keys.contains(wanted))
-        throw Error(QStringLiteral("the store holds no month ") + wanted);
+        throw Error(fillFormat(translate("Le dossier des données ne contient pas le mois %s"), {wanted}));
     return months.monthAt(months.indexOfKey(wanted));
 }
 

@@ -2,6 +2,7 @@
 
 #include "WindowFonts.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +15,12 @@ ButtonChooser::ButtonChooser(const QString &caption, const QStringList &texts, c
     setObjectName(QStringLiteral("ButtonChooser"));
     setFont(namedFont(QStringLiteral("Tahoma"), 8));
     setWindowTitle(caption);
+    // The caption is the question: wide enough for the title bar to show it whole, with
+    // room for the frame's icon and buttons. Title bars draw in the desktop's font, in
+    // bold, larger than this window's.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int width = qMax(windowWidth, QFontMetrics(titleFont).horizontalAdvance(caption) + titleBarRoom);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -22,7 +29,7 @@ ButtonChooser::ButtonChooser(const QString &caption, const QStringList &texts, c
         auto *panel = new QWidget(this);
         panel->setFixedHeight(panelHeight);
         auto *button = new QPushButton(texts.at(i), panel);
-        button->setGeometry(40, 8, 180, 30);
+        button->setGeometry((width - 180) / 2, 8, 180, 30);
         const int value = values.at(i);
         connect(button, &QPushButton::clicked, this, [this, value] {
             chosen = value;
@@ -31,7 +38,7 @@ ButtonChooser::ButtonChooser(const QString &caption, const QStringList &texts, c
         // Each panel goes above those placed before it.
         layout->insertWidget(0, panel);
     }
-    setFixedSize(windowWidth, panelHeight * int(count));
+    setFixedSize(width, panelHeight * int(count));
 }
 
 } // namespace zolen

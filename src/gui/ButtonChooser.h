@@ -18,6 +18,7 @@ public:
 
     static constexpr int panelHeight = 46;
     static constexpr int windowWidth = 260;
+    static constexpr int titleBarRoom = 110;
 
 private:
     int chosen = 0;

@@ -2,6 +2,7 @@
 
 #include "DialogRunner.h"
 #include "RunGuard.h"
+#include "WindowTexts.h"
 
 #include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
@@ -49,6 +50,11 @@ DemoDataWindow::DemoDataWindow(QWidget *parent)
     resize(329, 108);
 
     connect(doItButton, &QPushButton::clicked, this, &DemoDataWindow::generate);
+
+    // "DO IT!" and "info" stay as they are in every language.
+    for (QWidget *fixed : std::initializer_list<QWidget *>{doItButton, dayLabel})
+        setComponentTag(fixed, noTranslationTag);
+    translateWindow(this);
 }
 
 DemoDataWindow::~DemoDataWindow()

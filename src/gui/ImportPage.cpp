@@ -4,9 +4,12 @@
 #include "RunGuard.h"
 #include "WindowSettings.h"
 #include "import/DemoMode.h"
+#include "import/VolumeWatch.h"
 #include "import/Volumes.h"
 #include "settings/IniFile.h"
 #include "program/ActivityLog.h"
+#include "text/TextHelpers.h"
+#include "text/Translate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -148,6 +151,10 @@ void ImportPage::start()
     driveList->setCurrentIndex(driveList->findText(card.drive)); // -1 when it is not mounted today
     driveEventsOn = true;
     setLogSink([this](const QString &line) { log->appendPlainText(line); });
+    if (!volumeWatch) {
+        volumeWatch = new VolumeWatch(this);
+        connect(volumeWatch, &VolumeWatch::volumesChanged, this, &ImportPage::volumesChanged);
+    }
 }
 
 void ImportPage::saveSettings()
@@ -214,7 +221,7 @@ void ImportPage::importFiles(bool automatic)
     importedSinceStart = true;
     card.readAllFolders = rereadAll->isChecked();
     RunGuard::instance().start(
-        this, [this, settings = windowSettings()] { importEnded = card.importFiles(settings); },
+        this, [this, settings = windowSettings()] { importEnded = card.importHoldingStore(settings); },
         [this] { importDone(); }, this);
 }
 
@@ -236,6 +243,31 @@ void ImportPage::refreshDrives()
         driveList->addItem(volume.root);
     driveList->setCurrentIndex(driveList->findText(chosen));
     driveEventsOn = eventsWereOn;
+}
+
+void ImportPage::volumesChanged(const QList<Volume> &appeared)
+{
+    refreshDrives();
+    for (const Volume &volume : appeared)
+        if (!findCardFolder(volume.root, windowSettings()).isEmpty()) {
+            cardPluggedIn(volume.root);
+            return;
+        }
+}
+
+// With automatic import on, the card is read as "Relire" reads it (after the
+// running import or build); otherwise it is only chosen, for the user to read.
+void ImportPage::cardPluggedIn(const QString &volume)
+{
+    driveEventsOn = false;
+    driveList->setCurrentIndex(driveList->findText(volume));
+    driveEventsOn = true;
+    if (windowSettings().options.autoImport) {
+        clearLog();
+        postPageMessage(this, PageMessage::Scan);
+    } else {
+        logLine(fillFormat(translate("Carte flash trouvée dans %s"), {volume}));
+    }
 }
 
 void ImportPage::driveChanged()

@@ -4,6 +4,7 @@
 #include "import/CardImport.h"
 
 #include "PageMessages.h"
+#include "import/Volumes.h"
 #include "program/Progress.h"
 
 #include <QWidget>
@@ -19,13 +20,16 @@ class QToolButton;
 
 namespace zolen {
 
+class VolumeWatch;
+
 class ImportPage : public QWidget, private ProgressSink {
     Q_OBJECT
 public:
     explicit ImportPage(QObject *mainWindow, QWidget *parent = nullptr);
     ~ImportPage() override;
 
-    // First activation: the drive list, the stored drive, the log as activity log.
+    // First activation: the drive list, the stored drive, the log as activity log,
+    // and the watch that notices a card plugged in.
     void start();
     // Stores the chosen drive as "flashdrive", except in a demonstration.
     void saveSettings();
@@ -50,6 +54,8 @@ private:
     bool deferWhileBusy(PageMessage message);
     void postDeferred();
     void refreshDrives();
+    void volumesChanged(const QList<Volume> &appeared);
+    void cardPluggedIn(const QString &volume);
     void driveChanged();
     void driveChosenByCore();
     void showCoreState();
@@ -70,6 +76,7 @@ private:
     bool driveEventsOn = false;
     std::optional<PageMessage> deferred;
 
+    VolumeWatch *volumeWatch = nullptr;
     QGroupBox *panel;
     QComboBox *driveList;
     QPlainTextEdit *log;

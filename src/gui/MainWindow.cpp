@@ -58,7 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FzolMain"));
     setWindowTitle(QStringLiteral("Zolen"));
-    setFont(namedPixelFont(QStringLiteral("Trebuchet MS"), 15));
+    setFont(mainWindowFont());
     setMinimumSize(minimumWidth, minimumHeight);
     resize(724, 568);
     shared.setMainWindow(this);
@@ -135,10 +135,11 @@ void MainWindow::loadTranslations()
     } catch (...) {
         // The program runs untranslated.
     }
-    // Qt's own texts (the file dialog's) in the same language, when Qt has them.
-    if (translator.active
-        && qtTexts.load(QStringLiteral("qtbase_") + translator.currentLanguageCode().toLower(),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Qt's own texts (the file dialog's) in the language of the program's texts: French
+    // too, the source language, which Qt's texts are not; French when nothing translates.
+    const QString shownLanguage = translator.active ? translator.currentLanguageCode() : QStringLiteral("FR");
+    if (qtTexts.load(QStringLiteral("qtbase_") + shownLanguage.toLower(),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
 }
 
@@ -320,10 +321,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saving([this] { frExcel->saveSettings(); });
     saving([this] { frCfg->saveSettings(); });
     saving([this] { frJnx->saveSettings(); });
+    saving([] { saveOptions(windowSettings().options); });
     saving([] { translator.saveNewTexts(); });
-    translator.closeTranslations();
+    // While the window is still on screen, and in its language.
     if (!failures.isEmpty())
         Application::reportError(failures.join(u'\n'));
+    translator.closeTranslations();
     event->accept();
 }
 

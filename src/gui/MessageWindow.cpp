@@ -19,7 +19,7 @@ MessageWindow::MessageWindow(MessageKind kind, const QString &text, const QStrin
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("MessageWindow"));
-    setFont(namedFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(mainWindowFont());
     // The outer width stays within 333 .. 341 pixels: a frame of 8 around 325 .. 333.
     setMinimumWidth(clientWidth);
     setMaximumWidth(clientWidth + 8);

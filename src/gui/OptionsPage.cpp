@@ -3,6 +3,7 @@
 #include "DialogRunner.h"
 #include "PageMessages.h"
 #include "WindowSettings.h"
+#include "WindowTexts.h"
 #include "WrappingCheckBox.h"
 
 #include "program/RegisterModels.h"
@@ -110,6 +111,8 @@ OptionsPage::OptionsPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
     auto *cxGroupBox7 = groupBox(QStringLiteral("Répertoire importation sur carte flash"), right);
     lblForcedDir = new QLabel(cxGroupBox7);
     lblForcedDir->setObjectName(QStringLiteral("lblForcedDir"));
+    // A folder is the user's data: the walk must neither translate nor collect it.
+    setComponentTag(lblForcedDir, noTranslationTag);
     QPushButton *cxButton2 = labelAndButton(cxGroupBox7, lblForcedDir);
     cxButton2->setObjectName(QStringLiteral("cxButton2"));
     right->addStretch();
@@ -155,7 +158,8 @@ void OptionsPage::start()
     updating = true;
     for (QCheckBox *box : boxes)
         box->setChecked(*flagOfBox.value(box));
-    cbCaisse->addItems(modelNames);
+    for (int model = 1; model <= modelNames.size(); ++model)
+        cbCaisse->addItem(modelName(model));
     // A filled list selects its first entry by itself: none unless the model is known.
     cbCaisse->setCurrentIndex(-1);
     const QString currentName = modelName(windowSettings().model);
@@ -167,10 +171,14 @@ void OptionsPage::start()
     }
     lblLangue->setText(Translator::languageName(translator.currentLanguage));
     const QString &folder = windowSettings().options.forcedCardFolder;
-    lblForcedDir->setText(folder.isEmpty() ? notSet : folder);
+    lblForcedDir->setText(folder.isEmpty() ? translate(notSet) : folder);
     updating = false;
     for (QGroupBox *box : framelessBoxes) {
         box->setFlat(true);
+        // Without a border the inner margins are empty rows: the column needs them for
+        // captions that wrap, as the German ones do at the smallest window size.
+        const QMargins margins = box->layout()->contentsMargins();
+        box->layout()->setContentsMargins(margins.left(), 2, margins.right(), 2);
         box->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin-top: 1.2em; padding-top: 0; }"
                                           "QGroupBox::title { subcontrol-origin: margin; left: 0; }"));
     }

@@ -31,12 +31,14 @@ protected:
 
 private:
     explicit QuestionWindow(const QString &caption, const QString &prompt, QWidget *parent, bool withEditor);
+    void fitToTexts();
 
     QLabel *Prompt;
     QPushButton *btnOk;
     QPushButton *btnCancel;
     QLineEdit *Edit1;
     QLineEdit *cxMaskEdit1;
+    int minimumPromptHeight;
     bool translated = false;
 };
 

@@ -17,4 +17,9 @@ QFont namedPixelFont(const QString &family, int pixelSize)
     return font;
 }
 
+QFont mainWindowFont()
+{
+    return namedPixelFont(QStringLiteral("Trebuchet MS"), 15);
+}
+
 } // namespace zolen

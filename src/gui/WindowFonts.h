@@ -7,5 +7,8 @@ namespace zolen {
 
 QFont namedFont(const QString &family, int pointSize);
 QFont namedPixelFont(const QString &family, int pixelSize);
+// The main window's font, which its message and question windows share: a
+// smaller one there would read as another program's.
+QFont mainWindowFont();
 
 } // namespace zolen

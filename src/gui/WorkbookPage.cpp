@@ -34,7 +34,8 @@ WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *pa
     monthList->setMinimumContentsLength(16);
     searchAction = new QAction(QStringLiteral("Rechercher"), this);
     searchAction->setObjectName("actRelire");
-    searchAction->setToolTip(QStringLiteral("Rechercher les années / mois"));
+    // The walk leaves tooltips alone.
+    searchAction->setToolTip(translate(QStringLiteral("Rechercher les années / mois")));
     progress = new QProgressBar(this);
     progress->setObjectName("pb");
     progress->hide();
@@ -55,10 +56,9 @@ WorkbookPage::WorkbookPage(QObject *mainWindow, QAction *saveAction, QWidget *pa
     layout->addWidget(view, 1);
 
     connect(searchAction, &QAction::triggered, this, [this] { postPageMessage(this, PageMessage::BuildWorkbook, 0); });
-    connect(monthList, &QComboBox::currentIndexChanged, this, [this] {
-        if (eventsOn)
-            postPageMessage(this, PageMessage::BuildWorkbook, 1);
-    });
+    // Only the user's choice builds, the month already shown included: the list
+    // filled by a build must not start another.
+    connect(monthList, &QComboBox::activated, this, [this] { postPageMessage(this, PageMessage::BuildWorkbook, 1); });
     connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
         monthList->setEnabled(!busy);
         searchAction->setEnabled(!busy);
@@ -79,7 +79,6 @@ WorkbookPage::~WorkbookPage()
 
 void WorkbookPage::start()
 {
-    eventsOn = false;
     monthList->clear();
     monthList->setCurrentIndex(-1);
 }
@@ -166,19 +165,12 @@ void WorkbookPage::buildDone()
 
 void WorkbookPage::rereadMonths()
 {
-    eventsOn = false;
-    try {
-        months.scan(storeRootFolder());
-        QStringList captions;
-        months.fillCaptions(captions);
-        monthList->clear();
-        monthList->addItems(captions);
-        monthList->setCurrentIndex(captions.isEmpty() ? -1 : 0);
-    } catch (...) {
-        eventsOn = true;
-        throw;
-    }
-    eventsOn = true;
+    months.scan(storeRootFolder());
+    QStringList captions;
+    months.fillCaptions(captions);
+    monthList->clear();
+    monthList->addItems(captions);
+    monthList->setCurrentIndex(captions.isEmpty() ? -1 : 0);
 }
 
 std::optional<StoreMonth> WorkbookPage::chosenMonth() const

@@ -61,7 +61,6 @@ private:
     std::unique_ptr<Workbook> builtBook;  // filled by the running build
     bool built = false;                   // the build ran to its end; set on the worker
     std::optional<RunSettings> builtWith;  // the settings of the last month built
-    bool eventsOn = false;
     std::optional<int> deferred;
 
     QComboBox *monthList;

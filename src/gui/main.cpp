@@ -1,11 +1,10 @@
-// The window program: the application, the main window, the message loop, and
-// the option flags read before the first window and written after the last.
+// The window program: the application, the option flags read before the first
+// window, the main window (whose close writes them back) and the message loop.
 #include "Application.h"
 #include "MainWindow.h"
 #include "WindowScreenHooks.h"
 #include "WindowSettings.h"
 #include "program/Options.h"
-
 
 #include <memory>
 
@@ -23,6 +22,5 @@ int main(int argc, char *argv[])
     window->show();
     const int code = application.exec();
     window.reset();
-    zolen::Application::reportingErrors([] { zolen::saveOptions(zolen::windowSettings().options); });
     return code;
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,6 +60,19 @@ TEST_F(ImportCommandTest, DriveFindsTheCardFolderOnTheVolume)
     result = runImport({"--drive", bare.path()});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.startsWith("ERREUR !\n"));
+}
+
+// The alarm keeps its capitals in every language: "ERREUR" is not "Erreur".
+TEST_F(ImportCommandTest, CardNotFoundAlarmKeepsItsCapitalsInDutchAndGerman)
+{
+    ASSERT_TRUE(QFile::copy(ZOLEN_SOURCE_DIR "/data/Zolen_Tra.ini", home.filePath("Zolen_Tra.ini")));
+    QTemporaryDir bare;
+    for (const auto &[language, alarm] : {std::pair{"2067", "FOUT!\n"}, std::pair{"1031", "FEHLER!\n"}}) {
+        writeFile(home.filePath("Korvel.ini"), QByteArray("[UTI]\r\nLANG=") + language + "\r\n");
+        const auto result = runImport({"--drive", bare.path()});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.out.startsWith(alarm)) << result.out.toStdString();
+    }
 }
 
 TEST_F(ImportCommandTest, RunStoppedByAnErrorExitsWithOne)

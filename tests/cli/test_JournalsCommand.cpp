@@ -71,4 +71,14 @@ TEST_F(CliJournalsTest, RefusesWhatTheListingDoesNotHold)
     }
 }
 
+TEST_F(CliJournalsTest, RefusalSpeaksTheStoredLanguage)
+{
+    ASSERT_TRUE(QFile::copy(ZOLEN_SOURCE_DIR "/data/Zolen_Tra.ini", home.filePath("Zolen_Tra.ini")));
+    writeFile(home.filePath("Korvel.ini"), "[UTI]\r\nLANG=1031\r\n");
+    const auto result = runCli({"--home", home.path(), "--model", "1", "journal", "EJ310211.TXT"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zolen-cli: Das Datenverzeichnis " + home.filePath("DataXZ/")
+                              + " enth\u00e4lt das Journal EJ310211.TXT nicht\n");
+}
+
 } // namespace

@@ -128,6 +128,28 @@ TEST_F(WorkbookCommandTest, SpeaksTheStoredLanguage)
     EXPECT_FALSE(QFile::exists(home.filePath("zolen.ini")));
 }
 
+// Its own error lines too, a system reason only in brackets after its own words.
+TEST_F(WorkbookCommandTest, FailuresSpeakTheStoredLanguage)
+{
+    ASSERT_TRUE(QFile::copy(ZOLEN_SOURCE_DIR "/data/Zolen_Tra.ini", home.filePath("Zolen_Tra.ini")));
+    writeFile(home.filePath("Korvel.ini"), "[UTI]\r\nLANG=2067\r\n");
+    auto result = run({"--output", output});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zolen-cli: De gegevensmap " + home.filePath("DataXZ/") + " bevat geen enkele maand\n");
+
+    put("2013/09", "Z004_04.CSV", 4, QDate(2013, 9, 4), {R"("0001","A","2","1.00")"});
+    result = run({"--month", "2014-01", "--output", output});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "zolen-cli: De gegevensmap bevat de maand 2014\\01 niet\n");
+
+    const QString unwritable = home.filePath("no such folder/month.xls");
+    result = run({"--output", unwritable});
+    EXPECT_EQ(result.exitCode, 1);
+    const QString line = result.out.split(u'\n').filter(" - Fout:").value(0);
+    EXPECT_TRUE(line.startsWith(" - Fout:Kan het bestand " + unwritable + " niet aanmaken (")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(u')')) << line.toStdString();
+}
+
 TEST_F(WorkbookCommandTest, ChosenMonth)
 {
     put("2013/08", "Z001_30.CSV", 1, QDate(2013, 8, 30), {R"("0000","OLD","1","1.00")"});

@@ -14,14 +14,15 @@ using namespace zolen;
 
 namespace pageTestSupport {
 
-// The offscreen application, made once per test program.
+// The offscreen application, made once per test program. It is never destroyed:
+// at exit Qt's own globals (the keyboard a key event came from) may be gone already.
 inline QApplication &application()
 {
     static int argc = 1;
     static char name[] = "zolen-test";
     static char *argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static QApplication *app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Records the page messages posted to the main window: (number, argument).

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zolen;
@@ -68,10 +69,13 @@ public:
     QStringList proposedNames;       // and the file name it proposed
     std::deque<int> saveTypes;       // the type chosen in each save dialog; the one offered when none
     QList<int> saveTypesOffered;     // the type each save dialog offered first
+    std::function<void()> onMessage; // looks at the program while a message is up
 
     bool message(zolen::MessageKind kind, const QString &text, const QString &caption) override
     {
         asked.append({kind == zolen::MessageKind::Error ? "error" : "info", caption, text});
+        if (onMessage)
+            onMessage();
         return true;
     }
     bool yesNo(const QString &caption, const QString &prompt) override

@@ -81,6 +81,23 @@ TEST_F(DemoDataWindowTest, StartsOnTheLastThirtyDaysInFrench)
     EXPECT_EQ(child<QLabel>("dayLabel")->text(), "info");
 }
 
+// In Dutch the window speaks Dutch, except its "DO IT!" and "info", which stay in every language.
+TEST(DemoDataWindowLanguage, DutchTitleAndLabelsWithTheFixedTextsKept)
+{
+    windowTest::programFolder home;
+    home.storeLanguage(dutchLanguage);
+    translator.loadTranslationFile(home.translationFile(), false, QString());
+    ASSERT_TRUE(translator.active);
+    DemoDataWindow window;
+    EXPECT_EQ(window.windowTitle(), "Demonstratiegegevens aanmaken");
+    QStringList labels;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_EQ(labels, (QStringList{"info", "Vanaf:", "Tot en met:", "Taal:"}));
+    EXPECT_EQ(window.findChild<QPushButton *>("doItButton")->text(), "DO IT!");
+    EXPECT_EQ(translator.newEntries.count(), 0);
+}
+
 TEST_F(DemoDataWindowTest, RunShowsEachDayRefusesASecondRunAndEndsWithFini)
 {
     setRange(QDate(2024, 2, 28), QDate(2024, 3, 1));

@@ -2,6 +2,7 @@
 #include "WindowTestSupport.h"
 
 #include "gui/ButtonChooser.h"
+#include "gui/MainWindow.h"
 #include "gui/MessageWindow.h"
 #include "gui/QuestionWindow.h"
 
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +124,41 @@ TEST_F(DialogWindows, TextQuestionConfirmsWithEnterAndCancelsWithEscape)
     zolen::QuestionWindow masked("Date", "Jour", "12", "99");
     EXPECT_EQ(masked.shownEditor()->inputMask(), "99");
     EXPECT_EQ(masked.enteredText(), "12");
+}
+
+// The windows that speak to the user read like the main window: its font family and size.
+TEST_F(DialogWindows, MessageAndQuestionWindowsUseTheMainWindowFont)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    zolen::MainWindow main;
+    const QFontInfo wanted(main.font());
+    zolen::MessageWindow message(zolen::MessageKind::Information, "Vous devez redémarrer Zolen", QString());
+    zolen::QuestionWindow question("Zolen", "Quitter Zolen ?");
+    for (const QWidget *shown : std::initializer_list<const QWidget *>{message.textLabel(), message.okButton(),
+                                                                       question.promptLabel(), question.okButton()}) {
+        const QFontInfo font(shown->font());
+        EXPECT_EQ(font.family(), wanted.family()) << shown->objectName().toStdString();
+        EXPECT_EQ(font.pixelSize(), wanted.pixelSize()) << shown->objectName().toStdString();
+    }
+}
+
+// Longer texts than the designed ones, in the larger font: each is shown whole.
+TEST_F(DialogWindows, QuestionWindowGrowsToShowItsTextsWhole)
+{
+    const QString prompt = "Entrez le dir des fichiers sur la carte\r\n(Ex: \"\\CASIO\\export\\\")";
+    zolen::QuestionWindow window("Dir fichiers de la caisse", prompt, "\\CASIO\\", QString());
+    window.cancelButton()->setText("Annuleren en sluiten");
+    window.show();
+    QLabel *label = window.promptLabel();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(window.cancelButton()->width(), window.cancelButton()->sizeHint().width());
+    const QRect area = window.rect();
+    for (const QWidget *part : std::initializer_list<const QWidget *>{label, window.okButton(), window.cancelButton(),
+                                                                      window.shownEditor()})
+        EXPECT_TRUE(area.contains(part->geometry())) << part->objectName().toStdString();
+    EXPECT_FALSE(label->geometry().intersects(window.shownEditor()->geometry()));
+    EXPECT_FALSE(label->geometry().intersects(window.cancelButton()->geometry()));
 }
 
 TEST_F(DialogWindows, ChooserStacksTheLastEntryOnTopAndAnswersItsValue)

@@ -12,6 +12,7 @@
 #include "gui/SheetTableView.h"
 #include "gui/WindowScreenHooks.h"
 #include "gui/WorkbookPage.h"
+#include "gui/WorkbookView.h"
 #include "demo/DemoDataGenerator.h"
 #include "import/Volumes.h"
 #include "text/ScreenHooks.h"
@@ -23,7 +24,6 @@
 #include <QGuiApplication>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 
 using namespace zolen;
 using namespace cardFixtures;
@@ -40,9 +40,11 @@ bool waitUntil(const std::function<bool()> &done)
     return done();
 }
 
-QString cellOf(const QTabWidget *sheets, int sheet, int row, int column)
+// The sheet's tab chosen first, as the user chooses it.
+QString cellOf(WorkbookView *sheets, int sheet, int row, int column)
 {
-    const auto *table = qobject_cast<const SheetTableView *>(sheets->widget(sheet));
+    sheets->setCurrentIndex(sheet);
+    const SheetTableView *table = sheets->currentTable();
     if (!table)
         return QStringLiteral("(no sheet %1)").arg(sheet);
     const QAbstractItemModel *model = table->model();
@@ -85,7 +87,7 @@ TEST_F(EndToEndTest, CardFoundImportedBuiltAndItsJournalsListed)
 {
     MainWindow window;
     window.show();
-    QTabWidget *sheets = window.workbookPage()->findChild<QTabWidget *>("ssBook");
+    auto *sheets = window.workbookPage()->findChild<WorkbookView *>("ssBook");
     ASSERT_NE(sheets, nullptr);
     // Detection, import, then the "Excel" tab with the newest month: nothing touched.
     ASSERT_TRUE(waitUntil([&] { return sheets->count() > 0 && !window.workbookPage()->isBusy(); }));
@@ -156,7 +158,7 @@ TEST_F(EndToEndTest, DemonstrationFindsItsOwnSampleCard)
     {
         MainWindow window;
         window.show();
-        QTabWidget *sheets = window.workbookPage()->findChild<QTabWidget *>("ssBook");
+        auto *sheets = window.workbookPage()->findChild<WorkbookView *>("ssBook");
         ASSERT_TRUE(waitUntil([&] { return sheets->count() > 0 && !window.workbookPage()->isBusy(); }));
         EXPECT_TRUE(window.demonstrationNotice()->isVisible());
         EXPECT_EQ(windowSettings().model, 4);

@@ -6,6 +6,9 @@
 #include "gui/RunGuard.h"
 #include "import/Volumes.h"
 #include "PageTestSupport.h"
+#include "PluggedCards.h"
+#include "import/StoreLock.h"
+#include "program/StoreFolders.h"
 #include "settings/IniFile.h"
 #include "TestSupport.h"
 #include "gui/WindowSettings.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +28,7 @@ using namespace zolen;
 
 using namespace cardFixtures;
 using namespace pageTestSupport;
+using testSupport::PluggedCards;
 using testSupport::writeFile;
 using ::testing::ElementsAre;
 using zolen::ImportPage;
@@ -190,6 +195,86 @@ TEST_F(ImportPageTest, FailedBuildShowsTheWarningOnTheLog)
     page->showWarning();
     EXPECT_TRUE(warned());
     EXPECT_EQ(log().last(), "");
+}
+
+// "Forcer la relecture de tous les répertoires" reaches the run: a file that
+// appears in a month the store holds as finished is copied only when it is ticked.
+TEST_F(ImportPageTest, RereadAllFoldersTickedReadsFinishedMonthsAgain)
+{
+    windowSettings().options.autoImport = false;
+    windowSettings().options.readAllFolders = false;
+    startPage();
+    page->show(); // the box is ticked with the keyboard
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    detect();
+    const auto import = [&] {
+        child<QAction>("actImport")->trigger();
+        runPostedEvents();
+        return log().last();
+    };
+    EXPECT_EQ(import(), " - 2 fichiers ont été copiés");
+    EXPECT_EQ(import(), " - Il n'y a pas de nouveaux fichiers"); // 2015/03 is finished now
+    writeFile(card + "/CASIO/SE3000/XZ/2015/03/Z001_16.CSV", csvReport(1, QDate(2015, 3, 16), {}));
+    EXPECT_EQ(import(), " - Il n'y a pas de nouveaux fichiers");
+    QTest::keyClick(child<QCheckBox>("cbAllDirs"), Qt::Key_Space);
+    ASSERT_TRUE(child<QCheckBox>("cbAllDirs")->isChecked());
+    EXPECT_EQ(import(), " - 1 fichiers ont été copiés");
+    EXPECT_TRUE(QFileInfo::exists(env.homeFolder() + "/DataXZ/2015/03/Z001_16.CSV"));
+}
+
+// A card plugged in while the window is up, for real (a mount in the test's own
+// namespace): the drive list follows the volumes; with automatic import the card
+// is read as "Relire" reads it, without it only chosen and announced.
+TEST_F(ImportPageTest, CardPluggedInIsListedThenReadOrAnnounced)
+{
+    PluggedCards cards;
+    if (!cards.unavailable().isEmpty())
+        GTEST_SKIP() << cards.unavailable().toStdString();
+    setVolumeSource(nullptr); // the system's volumes, the plugged cards among them
+    for (const bool automatic : {true, false}) {
+        windowSettings().options.autoImport = automatic;
+        startPage();
+        const QString name = automatic ? "auto" : "manual";
+        const QString files = cards.prepareCard(name) + "/CASIO/SE3000/XZ/";
+        writeFile(files + "2015/04/Z001_02.CSV", csvReport(1, QDate(2015, 4, 2), {}));
+        const QString volume = cards.plugIn(name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drives()->findText(volume) >= 0; }, 5000)) << name.toStdString();
+        runPostedEvents();
+        EXPECT_EQ(drives()->currentText(), volume);
+        if (automatic) {
+            EXPECT_THAT(log(), ElementsAre("Zolen a trouvé la carte flash sur " + volume,
+                                           "Copie des fichiers de la carte flash...", " - 1 fichiers ont été copiés"));
+            EXPECT_TRUE(QFileInfo::exists(env.homeFolder() + "/DataXZ/2015/04/Z001_02.CSV"));
+            EXPECT_EQ(mainWindow.messages.size(), 1);
+        } else {
+            EXPECT_EQ(log().last(), "Carte flash trouvée dans " + volume);
+            EXPECT_EQ(mainWindow.messages.size(), 1); // none since
+        }
+        cards.pull(name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return drives()->findText(volume) < 0; }, 5000)) << name.toStdString();
+        page.reset();
+    }
+}
+
+// An import that finds the store held by another program's import waits for it,
+// says so, and runs once the store is free.
+TEST_F(ImportPageTest, ImportWaitsWhileAnotherProgramImportsIntoTheStore)
+{
+    windowSettings().options.autoImport = false;
+    startPage();
+    detect();
+    auto other = std::make_unique<StoreLock>(storeRootFolder());
+    child<QAction>("actImport")->trigger();
+    const QString waiting =
+        " - Une autre importation est en cours dans ce dossier de données; Zolen attend qu'elle se termine...";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log().contains(waiting); }, 5000)) << log().join('\n').toStdString();
+    EXPECT_TRUE(page->isBusy());
+    EXPECT_FALSE(QFileInfo::exists(env.homeFolder() + "/DataXZ/2015/03/Z001_15.CSV"));
+    other.reset();
+    runPostedEvents();
+    EXPECT_FALSE(page->isBusy());
+    EXPECT_EQ(log().last(), " - 2 fichiers ont été copiés");
+    EXPECT_TRUE(QFileInfo::exists(env.homeFolder() + "/DataXZ/2015/03/Z001_15.CSV"));
 }
 
 } // namespace

@@ -75,6 +75,16 @@ TEST_F(JournalPageTest, ListsNewestFirstAndShowsTheNewestDay)
     EXPECT_EQ(text()->toPlainText(), "premier");
 }
 
+TEST_F(JournalPageTest, StoreWithASingleJournalShowsIt)
+{
+    for (const char *name : {"EJ010311.TXT", "EJ030311.TXT", "EJ310211.TXT"})
+        QFile::remove(env.homeFolder() + "/DataXZ/" + name);
+    scan();
+    EXPECT_EQ(items(), QStringList{"02-03-11 mer. 00:00"});
+    EXPECT_EQ(dates()->currentIndex().row(), 0);
+    EXPECT_EQ(text()->toPlainText(), "deux");
+}
+
 TEST_F(JournalPageTest, ScansAgainOnlyAfterAnImport)
 {
     scan();

@@ -15,6 +15,7 @@
 
 #include "import/DemoMode.h"
 #include "program/StoreFolders.h"
+#include "text/TextHelpers.h"
 #include "text/Version.h"
 #include "xls/Workbook.h"
 #include "CardFixtures.h"
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, FirstStartAsksLanguageWithoutGermanThenModelThenShowsVers
     // The model question comes in Dutch, its entries in the chooser's order.
     EXPECT_EQ(dialogs.asked[1].caption, "Kies het kassamodel");
     EXPECT_EQ(dialogs.asked[1].text, "S3000/S400/C3500/C450-M/S|QT-6600|QT-6100|QT-6000|"
-                                     "VR1/2/70-00 (belge no FDM)|VR Android|SE-S100");
+                                     "VR1/2/70-00 (Belgisch, zonder FDM)|VR Android|SE-S100");
     EXPECT_EQ(home.storedLanguage(), dutchLanguage);
     EXPECT_EQ(readSettingInt("CURCAI", -1), 6);
     EXPECT_EQ(window.versionPanel()->text(), "Zolen v " + shortVersion(QString()));
@@ -351,22 +352,84 @@ TEST_F(MainWindowTest, CloseWaitsForTheRunningWorkThenRunsTheCloseQuery)
     EXPECT_TRUE(window.workbookPage()->findChild<QAction *>("actRelire")->isVisible()); // no build began
 }
 
-// Every page writes its settings at close; when the file cannot take them the user hears it
-// once, not once a page, and the window still closes.
+// Every page, and the option flags, write their settings at close; when the file cannot take
+// them the user hears it once, in the window's language, while the window is still on
+// screen, and the window then closes.
 TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAtCloseAreReportedOnceAndTheWindowCloses)
+{
+    const struct {
+        int language;
+        const char *words;
+    } cases[] = {{frenchLanguage, "Impossible d'écrire le fichier %s"}, {dutchLanguage, "Kan het bestand %s niet schrijven"}};
+    for (const auto &c : cases) {
+        home.storeLanguage(c.language);
+        translator.currentLanguage = 0;
+        QFile::remove(programIniFile());
+        writeSettingInt("CURCAI", 4);
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        dialogs.asked.clear();
+        bool shownOverTheWindow = false;
+        dialogs.onMessage = [&] { shownOverTheWindow = window.isVisible() && translator.active == (c.language != frenchLanguage); };
+        QFile::remove(programIniFile());
+        QDir().mkpath(programIniFile()); // a folder in the file's place
+        EXPECT_TRUE(window.close());
+        EXPECT_FALSE(window.isVisible());
+        ASSERT_EQ(dialogs.kinds(), QStringList{"error"});
+        EXPECT_EQ(dialogs.asked[0].text, fillFormat(QString::fromUtf8(c.words), {programIniFile()}));
+        EXPECT_TRUE(shownOverTheWindow);
+        dialogs.onMessage = nullptr;
+        QDir().rmdir(programIniFile());
+    }
+}
+
+// The option flags are written by the close itself, not after the window has gone.
+TEST_F(MainWindowTest, CloseWritesTheOptionFlags)
 {
     home.storeLanguage(frenchLanguage);
     writeSettingInt("CURCAI", 4);
     zolen::MainWindow window;
     window.show();
     settle();
-    dialogs.asked.clear();
-    QFile::remove(programIniFile());
-    QDir().mkpath(programIniFile()); // a folder in the file's place
+    bool &flag = windowSettings().options.includeXReports;
+    flag = !flag;
+    const bool wanted = flag;
     EXPECT_TRUE(window.close());
-    EXPECT_FALSE(window.isVisible());
-    ASSERT_EQ(dialogs.kinds(), QStringList{"error"});
-    EXPECT_EQ(dialogs.asked[0].text, "Unable to write to " + programIniFile());
+    EXPECT_EQ(loadOptions().includeXReports, wanted);
+}
+
+// Qt's own texts (the file dialog's) are in the language of the program's texts, French
+// included, which is the program's source language but not Qt's.
+TEST_F(MainWindowTest, QtTextsFollowTheChosenLanguage)
+{
+    const struct {
+        int language;
+        const char *cancel;
+    } cases[] = {{frenchLanguage, "Annuler"}, {dutchLanguage, "Annuleren"}, {germanLanguage, "Abbrechen"}};
+    writeSettingInt("CURCAI", 4);
+    for (const auto &c : cases) {
+        home.storeLanguage(c.language);
+        translator.currentLanguage = 0;
+        {
+            zolen::MainWindow window;
+            EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel) << c.language;
+        }
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel"); // gone with its window
+    }
+}
+
+// The notice of the forced folder: translated where it is set, the folder left alone.
+TEST_F(MainWindowTest, FolderLabelTranslatesOnlyItsOwnNotice)
+{
+    home.storeLanguage(dutchLanguage);
+    writeSettingInt("CURCAI", 4);
+    windowSettings().options.forcedCardFolder.clear();
+    zolen::MainWindow window;
+    window.show();
+    settle();
+    EXPECT_EQ(window.optionsPage()->folderLabel()->text(), "Niet ingesteld: de standaardwaarde wordt gebruikt");
+    EXPECT_EQ(translator.newEntries.count(), 0);
 }
 
 TEST_F(MainWindowTest, PlacementComesBackAtTheNextStart)
@@ -576,8 +639,9 @@ TEST_F(MainWindowTest, DemonstrationFolderChangesExactlyWhatItShould)
 TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
 {
     home.storeLanguage(dutchLanguage);
-    writeSettingInt("CURCAI", 4);
-    windowSettings().options.forcedCardFolder = QString::fromUtf8("/media/u/Łódź");
+    writeSettingInt("CURCAI", 5);
+    // A folder the translation file could hold: it would be kept there if it were collected.
+    windowSettings().options.forcedCardFolder = QString::fromUtf8("/media/u/Carte été");
     const QByteArray translationsBefore = testSupport::readFile(home.translationFile());
     for (int run = 0; run < 2; ++run) {
         zolen::MainWindow window;
@@ -586,9 +650,14 @@ TEST_F(MainWindowTest, DutchWalkCollectsNoNewTextAndKeepsTheTaggedOnes)
         QStringList collected;
         for (int i = 0; i < translator.newEntries.count(); ++i)
             collected << translator.newEntries.valueAt(i, QString());
-        // The user's folder is shown as typed; nothing else is new.
-        EXPECT_EQ(collected, QStringList{windowSettings().options.forcedCardFolder}) << run;
+        // The user's folder is data, shown as typed: nothing is new.
+        EXPECT_EQ(collected, QStringList{}) << run;
         EXPECT_EQ(window.optionsPage()->folderLabel()->text(), windowSettings().options.forcedCardFolder);
+        // Texts the walk does not reach, translated where they are set.
+        EXPECT_EQ(window.workbookPage()->findChild<QAction *>("actRelire")->toolTip(), "Jaren / maanden zoeken");
+        EXPECT_EQ(window.modelPanel()->text(), "VR1/2/70-00 (Belgisch, zonder FDM)");
+        EXPECT_EQ(window.optionsPage()->findChild<QComboBox *>("cbCaisse")->currentText(),
+                  "VR1/2/70-00 (Belgisch, zonder FDM)");
         EXPECT_EQ(window.aboutPage()->nameLabel()->text(), "Zolen");
         EXPECT_EQ(window.versionPanel()->text(), "Zolen v " + shortVersion(QString()));
         EXPECT_EQ(window.optionsPage()->languageLabel()->text(), "Nederlands");

@@ -157,6 +157,7 @@ TEST_F(OptionsPageTest, FolderIsCleanedAndRefusedWhenTheSettingsCannotHoldIt)
         {"", "\\CASIO\\export\\", false},
         {"/media/u/KARTĘ", "\\CASIO\\export\\", true},
         {"ligne\nsuivante", "\\CASIO\\export\\", true},
+        {"E:\rsuite", "\\CASIO\\export\\", true}, // a lone carriage return
         {"<b>E:</b>", "<b>E:</b>", false},
     };
     int announced = 0;

@@ -164,7 +164,7 @@ protected:
         sheets.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheets));
     }
-    SheetTableView *view() const { return qobject_cast<SheetTableView *>(sheets.currentWidget()); }
+    SheetTableView *view() const { return sheets.currentTable(); }
     QScrollBar *across() const { return view()->horizontalScrollBar(); }
     QScrollBar *down() const { return view()->verticalScrollBar(); }
     QPoint inArea(int x, int y) const { return view()->viewport()->geometry().topLeft() + QPoint(x, y); }

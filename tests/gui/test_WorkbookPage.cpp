@@ -7,9 +7,11 @@
 #include "gui/RunGuard.h"
 #include "gui/SheetTableView.h"
 #include "gui/WindowSettings.h"
+#include "gui/WorkbookView.h"
 #include "program/ActivityLog.h"
 #include "PageTestSupport.h"
 #include "TestSupport.h"
+#include "WindowTestSupport.h"
 #include "text/ScreenHooks.h"
 
 #include <QAction>
@@ -17,7 +19,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QTabWidget>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@ using zolen::PageMessage;
 using zolen::postPageMessage;
 using zolen::SheetTableView;
 using zolen::WorkbookPage;
+using zolen::WorkbookView;
 
 namespace {
 
@@ -64,8 +67,14 @@ protected:
         runPostedEvents();
     }
     QComboBox *months() { return page->findChild<QComboBox *>("cbYm"); }
-    QTabWidget *sheets() { return page->findChild<QTabWidget *>("ssBook"); }
-    SheetTableView *table(int index) { return qobject_cast<SheetTableView *>(sheets()->widget(index)); }
+    WorkbookView *sheets() { return page->findChild<WorkbookView *>("ssBook"); }
+    // The sheet's tab chosen as a click on it chooses it.
+    SheetTableView *table(int index)
+    {
+        sheets()->setCurrentIndex(index);
+        return sheets()->currentTable();
+    }
+    int madeTables() { return int(sheets()->findChildren<SheetTableView *>().size()); }
     QString cell(int sheet, int row, int column)
     {
         const QAbstractItemModel *model = table(sheet)->model();
@@ -127,15 +136,47 @@ TEST_F(WorkbookPageTest, SheetsAndTheirFrozenPanesUseThePageFont)
     EXPECT_GE(shown->rowHeight(0), QFontMetrics(large).height());
 }
 
-TEST_F(WorkbookPageTest, ChoosingAnotherMonthRebuildsOnlyThatMonth)
+// Only the shown sheet's table is made when the build ends; the others when
+// their tab is first chosen, and a new book drops every table of the old one.
+TEST_F(WorkbookPageTest, SheetTablesAreMadeWhenTheirTabIsFirstShown)
 {
     build(0);
-    months()->setCurrentIndex(1);
+    EXPECT_EQ(madeTables(), 1);
+    QTest::keyClick(sheets()->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(sheets()->currentIndex(), 1);
+    EXPECT_EQ(madeTables(), 2);
+    ASSERT_NE(sheets()->currentTable(), nullptr);
+    const QAbstractItemModel *model = sheets()->currentTable()->model();
+    EXPECT_EQ(model->data(model->index(4, 1)).toString(), "CAFE");
+    QTest::keyClick(sheets()->tabBar(), Qt::Key_Left);
+    EXPECT_EQ(madeTables(), 2);
+
+    QTest::keyClick(months(), Qt::Key_Down);
+    runPostedEvents();
+    EXPECT_EQ(madeTables(), 1);
+    EXPECT_EQ(cell(0, 4, 1), "AOUT");
+}
+
+// A month chosen in the list is built with the options of the moment, the
+// month already shown included.
+TEST_F(WorkbookPageTest, ChoosingAMonthBuildsOnlyThatMonthEvenTheSameAgain)
+{
+    build(0);
+    QTest::keyClick(months(), Qt::Key_Down);
     runPostedEvents();
     EXPECT_EQ(months()->count(), 2);
     EXPECT_EQ(tabs(), QStringList({"FONCTIONS"}));
     EXPECT_EQ(cell(0, 4, 1), "AOUT");
     EXPECT_EQ(env.logLines().last(), QString::fromUtf8(" - Zolen a trouvé des données du 30-08-13 au 30-08-13"));
+
+    windowTest::chooseInList(months(), 0);
+    runPostedEvents();
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS", "ARTICLES PLU"}));
+    windowSettings().options.pluItems = false;
+    windowTest::chooseInList(months(), 0);
+    runPostedEvents();
+    EXPECT_EQ(months()->currentText(), QString::fromUtf8("2013 septembre"));
+    EXPECT_EQ(tabs(), QStringList({"FONCTIONS"}));
 }
 
 TEST_F(WorkbookPageTest, EmptyStoreWritesNothingAndTurnsSavingOff)

@@ -77,6 +77,14 @@ QString errorMessageOf(const std::function<void()> &action)
     return QString();
 }
 
+bool isCannotWriteMessage(const QString &message, const QString &file)
+{
+    const QString words = QString::fromUtf8("Impossible d'écrire le fichier ") + file;
+    return message == words
+           || (message.startsWith(words + QStringLiteral(" (")) && message.endsWith(u')')
+               && message.size() > words.size() + 3);
+}
+
 QStringList sheetGrid(const WorkbookSheet &sheet)
 {
     QStringList rows;

@@ -54,6 +54,9 @@ struct ProcessResult {
 
 // The message of the Error the action raises; empty when it raises none.
 QString errorMessageOf(const std::function<void()> &action);
+// The French message of a file that cannot be written: the program's own words, and the
+// system's reason, if any, after them in brackets, never alone.
+bool isCannotWriteMessage(const QString &message, const QString &file);
 
 // A sheet as text: one entry per row, its cells joined by "|", trailing empty cells dropped.
 QStringList sheetGrid(const WorkbookSheet &sheet);

@@ -3,6 +3,7 @@
 #include "CsvCardImport.h"
 #include "DemoMode.h"
 #include "ImportRun.h"
+#include "StoreLock.h"
 #include "TextCardImport.h"
 #include "Volumes.h"
 #include "XlsCardImport.h"
@@ -98,7 +99,7 @@ void CardImport::detectCard(const RunSettings &settings)
 void CardImport::reportNotFound()
 {
     cardState = CardState::NotFound;
-    logLine(translate("ERREUR") + QStringLiteral(" !"));
+    logLine(translate("ERREUR !"));
     if (!drive.isEmpty())
         logLine(fillFormat(translate("Zolen n'a pas trouvé la carte flash sur \"%s\\\"."), {drive}));
     else
@@ -167,6 +168,18 @@ bool CardImport::importFiles(const RunSettings &settings)
     }
     importing = false;
     return ended;
+}
+
+bool CardImport::importHoldingStore(const RunSettings &settings)
+{
+    try {
+        const StoreLock lock(storeRootFolder());
+        return importFiles(settings);
+    } catch (const Error &error) {
+        logError(error.message());
+        warningShown = true;
+        return false;
+    }
 }
 
 } // namespace zolen

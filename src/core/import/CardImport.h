@@ -38,6 +38,10 @@ public:
     // already going on, or no card was found), when the run stopped on an error or
     // when copies failed (logged).
     bool importFiles(const RunSettings &settings);
+    // The import run holding the store's lock: another program's import into the
+    // same store (a watching command) goes first, and this one waits, saying so.
+    // Also false when the lock cannot be had (logged).
+    bool importHoldingStore(const RunSettings &settings);
     bool isImporting() const { return importing; }
 
 private:

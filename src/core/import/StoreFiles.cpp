@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_LINUX
@@ -20,10 +21,10 @@ namespace zolen {
 
 namespace {
 
-[[noreturn]] void failWrite(const QString &target)
+// A store that takes no file (full, read-only) must not pass for a card file to skip.
+[[noreturn]] void failWrite(const QString &target, const QString &reason)
 {
-    // A store that takes no file (full, read-only) must not pass for a card file to skip.
-    throw Error(QStringLiteral("Unable to write to ") + target);
+    throw Error(cannotWriteMessage(target, reason));
 }
 
 QString temporaryNameBeside(const QString &target)
@@ -32,6 +33,11 @@ QString temporaryNameBeside(const QString &target)
 }
 
 #ifdef Q_OS_LINUX
+QString systemReason(int number)
+{
+    return QString::fromStdString(std::generic_category().message(number));
+}
+
 enum class CopyEnd { Done, SourceFailed, TargetFailed };
 
 class Descriptor {
@@ -113,7 +119,7 @@ bool copyFileReplacing(const QString &source, const QString &target)
         temporary = QFile::encodeName(temporaryNameBeside(target));
         out.fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (out.fd < 0)
-            failWrite(target);
+            failWrite(target, systemReason(errno));
     }
     const CopyEnd end = copyContent(in.fd, out.fd);
     bool written = end == CopyEnd::Done;
@@ -135,12 +141,13 @@ bool copyFileReplacing(const QString &source, const QString &target)
     } else if (written) {
         written = out.close() && renameOver(temporary, targetName);
     }
+    const int failure = errno;
     if (!written && !temporary.isEmpty())
         ::unlink(temporary.constData());
     if (end == CopyEnd::SourceFailed)
         return false;
     if (!written)
-        failWrite(target);
+        failWrite(target, systemReason(failure));
     return true;
 }
 #else
@@ -165,7 +172,7 @@ bool copyFileReplacing(const QString &source, const QString &target)
         written = false;
     if (!written || error) {
         out.remove();
-        failWrite(target);
+        failWrite(target, error ? QString::fromStdString(error.message()) : out.errorString());
     }
     return true;
 }

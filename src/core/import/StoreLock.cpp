@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <system_error>
+
 namespace zolen {
 
 namespace {
@@ -40,10 +42,10 @@ StoreLock::StoreLock(const QString &storeRoot) : lock(lockFileOf(storeRoot))
     }
     if (lock.error() == QLockFile::LockFailedError)
         throw Error(fillFormat(translate("Le dossier des données est bloqué par un autre programme: %s"), {lock.fileName()}));
-    throw Error(fillFormat(translate("Impossible de créer le fichier %s: %s"),
-                           {lock.fileName(), lock.error() == QLockFile::PermissionError
-                                                 ? QStringLiteral("permission denied")
-                                                 : QStringLiteral("unknown error")}));
+    const QString reason = lock.error() == QLockFile::PermissionError
+                               ? QString::fromStdString(std::make_error_code(std::errc::permission_denied).message())
+                               : QString();
+    throw Error(withSystemReason(fillFormat(translate("Impossible de créer le fichier %s"), {lock.fileName()}), reason));
 }
 
 } // namespace zolen

@@ -34,7 +34,8 @@ public:
     // need when it is another file (an installed translation file is only read).
     // Empty: fileName itself.
     QString userFileName;
-    KeyedList sourceKeys;   // source text -> entry key
+    // Source text -> entry key, in its own letter case: "ERREUR" is not "Erreur".
+    KeyedList sourceKeys{Qt::CaseSensitive};
     KeyedList translations; // entry key -> text in the current language
     KeyedList newEntries;   // entry key -> source text met in this run, not in the file yet
     QStringList knownKeys;      // every entry key of the file or of this run

@@ -2,6 +2,7 @@
 
 #include "settings/IniFile.h"
 #include "text/TextHelpers.h"
+#include "text/Translate.h"
 
 #include <QVarLengthArray>
 
@@ -25,7 +26,14 @@ const QString currentModelKey = QStringLiteral("CURCAI");
 
 QString modelName(int model)
 {
-    return model >= 1 && model <= modelNames.size() ? modelNames[model - 1] : QString();
+    if (model < 1 || model > modelNames.size())
+        return QString();
+    // A note in brackets is French words; the model's own name is never translated.
+    const QString &name = modelNames[model - 1];
+    const qsizetype note = name.indexOf(QStringLiteral(" ("));
+    if (note < 0 || !name.endsWith(u')'))
+        return name;
+    return name.left(note + 2) + translate(name.mid(note + 2, name.size() - note - 3)) + u')';
 }
 
 ModelFamily modelFamily(int model)

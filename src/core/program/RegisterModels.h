@@ -6,9 +6,9 @@
 
 namespace zolen {
 
-// Display names, indexed by model - 1.
+// Display names in French, indexed by model - 1.
 extern const QStringList modelNames;
-// The display name, empty outside 1 to 7.
+// The display name in the user's language, empty outside 1 to 7.
 QString modelName(int model);
 
 enum class ModelFamily { TextFiles, CsvFiles, SpreadsheetFiles };

@@ -1,9 +1,10 @@
 #include "IniFile.h"
 
-#include "text/ProgramFolder.h"
-#include "text/TextHelpers.h"
-#include "text/TextFiles.h"
 #include "text/LockFiles.h"
+#include "text/ProgramFolder.h"
+#include "text/TextFiles.h"
+#include "text/TextHelpers.h"
+#include "text/Translate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -141,10 +142,7 @@ std::optional<QByteArray> readFile(const QString &file)
 
 [[noreturn]] void failWrite(const QString &file, const QString &why = QString())
 {
-    QString message = QStringLiteral("Unable to write to ") + file;
-    if (!why.isEmpty())
-        message += QStringLiteral(": ") + why;
-    throw Error(message);
+    throw Error(cannotWriteMessage(file, why));
 }
 
 // The blanks that keys lose; a non-breaking space belongs to the value.
@@ -200,17 +198,16 @@ bool hasLineBreak(const QString &text)
 void writeValue(const QString &file, const QString &section, const QString &key, const QString &value)
 {
     if (hasLineBreak(value))
-        failWrite(file, QStringLiteral("the value of ") + key
-                                + QStringLiteral(" holds a line break, which an INI line cannot store"));
+        failWrite(file, fillFormat(translate("la valeur de %s contient un saut de ligne"), {key}));
     if (hasLineBreak(section) || hasLineBreak(key))
-        failWrite(file, QStringLiteral("a section or key name holds a line break"));
+        failWrite(file, translate("un nom de section ou de clé contient un saut de ligne"));
 
     // Two running copies share the file: without the lock, one's read-modify-rename
     // would undo a key the other has just written.
     QLockFile lock(file + QStringLiteral(".lock"));
     if (!lockWithin(lock, lockWaitMilliseconds, lockStepMilliseconds))
         failWrite(file, lock.error() == QLockFile::LockFailedError
-                            ? QStringLiteral("another program keeps it locked")
+                            ? translate("un autre programme le verrouille")
                             : QString());
     QByteArray bytes;
     if (QFileInfo::exists(file)) {
@@ -479,7 +476,7 @@ bool loadWindowPlacement(const QString &file, const QString &owner, WindowPlacem
 void saveWindowPlacement(const QString &file, const QString &owner, const WindowPlacement &placement)
 {
     if (hasLineBreak(owner))
-        failWrite(file, QStringLiteral("a section or key name holds a line break"));
+        failWrite(file, translate("un nom de section ou de clé contient un saut de ligne"));
     const int values[4] = {placement.left, placement.top, placement.width, placement.height};
     QByteArray bytes = '[' + textToAnsi(owner) + "]\r\n";
     for (int i = 0; i < 4; ++i)

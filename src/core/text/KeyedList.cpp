@@ -25,9 +25,11 @@ QString cutAtNul(const QString &value)
 
 } // namespace
 
-KeyedList::KeyedList() : collator(QLocale()), plainLocale(QLocale().language() == QLocale::C)
+// Qt's collation keys of the C locale ignore the case setting: there the case is folded first.
+KeyedList::KeyedList(Qt::CaseSensitivity keyCase)
+    : collator(QLocale()), foldsCase(keyCase == Qt::CaseInsensitive && QLocale().language() == QLocale::C)
 {
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setCaseSensitivity(keyCase);
 }
 
 KeyedList::~KeyedList()
@@ -37,8 +39,7 @@ KeyedList::~KeyedList()
 
 QCollatorSortKey KeyedList::sortKeyOf(const QString &key) const
 {
-    // Qt's collation keys of the C locale ignore the case setting: fold the case first.
-    return collator.sortKey(plainLocale ? key.toCaseFolded() : key);
+    return collator.sortKey(foldsCase ? key.toCaseFolded() : key);
 }
 
 qsizetype KeyedList::locate(const QString &key, bool &found) const

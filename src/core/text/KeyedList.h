@@ -1,6 +1,7 @@
 #pragma once
 // The program's dictionary of text keys and text values, always sorted by key in the
-// regional order without regard to letter case; numbers are stored as their texts.
+// regional order, without regard to letter case unless asked; numbers are stored as
+// their texts.
 // The report tables write their rows in this order and call it once per figure, so a
 // key's collation key is made once, when the key is stored.
 #include <QCollator>
@@ -12,7 +13,7 @@ namespace zolen {
 
 class KeyedList {
 public:
-    KeyedList();
+    explicit KeyedList(Qt::CaseSensitivity keyCase = Qt::CaseInsensitive);
     ~KeyedList();
     KeyedList(const KeyedList &) = delete;
     KeyedList &operator=(const KeyedList &) = delete;
@@ -48,7 +49,7 @@ private:
     QCollatorSortKey sortKeyOf(const QString &key) const;
 
     QCollator collator;
-    bool plainLocale;
+    bool foldsCase;
     // Owned; held through plain pointers so that an insertion moves a block of pointers.
     std::vector<Entry *> entries;
     // A figure is read and then stored under the same key: its collation key is kept.

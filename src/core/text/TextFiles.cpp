@@ -1,6 +1,7 @@
 #include "TextFiles.h"
 
 #include "TextHelpers.h"
+#include "Translate.h"
 
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -109,7 +110,12 @@ void saveFileAtomically(const QString &file, const QByteArray &bytes)
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || out.write(bytes) != bytes.size()
         || !out.commit())
-        throw Error(QStringLiteral("Unable to write to ") + file);
+        throw Error(cannotWriteMessage(file, out.errorString()));
+}
+
+QString cannotWriteMessage(const QString &file, const QString &reason)
+{
+    return withSystemReason(fillFormat(translate("Impossible d'écrire le fichier %s"), {file}), reason);
 }
 
 } // namespace zolen

@@ -20,8 +20,10 @@ QStringList ansiToLines(QByteArrayView bytes);
 QByteArray textToAnsi(const QString &text);
 
 // Writes the bytes to a temporary file beside the target and renames it over the
-// target. Raises Error "Unable to write to <file>" and leaves the target untouched
+// target. Raises the Error of cannotWriteMessage and leaves the target untouched
 // when anything fails.
 void saveFileAtomically(const QString &file, const QByteArray &bytes);
+// "Impossible d'écrire le fichier <file>" in the user's language, the reason after it.
+QString cannotWriteMessage(const QString &file, const QString &reason = QString());
 
 } // namespace zolen

@@ -215,6 +215,11 @@ QString fillFormat(const QString &format, const QVariantList &arguments)
     return result;
 }
 
+QString withSystemReason(const QString &message, const QString &reason)
+{
+    return reason.isEmpty() ? message : message + QStringLiteral(" (") + reason + u')';
+}
+
 QString floatToPointText(int decimals, double value)
 {
     QString text = QString::number(value, 'f', qMax(0, decimals));

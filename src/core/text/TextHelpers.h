@@ -56,6 +56,9 @@ inline QStringView trimControls(QStringView text)
 // and a sequence without an argument left, stays as written. Formats may come from the
 // translation file, so nothing in them can reach memory the arguments do not own.
 QString fillFormat(const QString &format, const QVariantList &arguments);
+// A message in the program's own words, followed by the system's reason in brackets when
+// there is one: the system speaks its own language, so its words never stand alone.
+QString withSystemReason(const QString &message, const QString &reason);
 
 // --- Numbers.
 // Fixed notation with exactly that many decimals and a point, whatever the regional settings.

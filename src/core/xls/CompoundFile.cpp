@@ -28,7 +28,7 @@ void put32(QByteArray &bytes, qsizetype offset, quint32 value) { qToLittleEndian
 void writeAll(QIODevice &device, QByteArrayView bytes)
 {
     if (device.write(bytes.data(), bytes.size()) != bytes.size())
-        throw Error(fillFormat(translate("Écriture du classeur impossible: %s"), {device.errorString()}));
+        throw Error(withSystemReason(translate("Écriture du classeur impossible"), device.errorString()));
 }
 
 // Sectors of the allocation table (fat) and of its extension (difat) for n other sectors.

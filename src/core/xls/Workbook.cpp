@@ -414,7 +414,8 @@ void saveWorkbook(const Workbook &book, const QString &path)
     QSaveFile file(path);
     try {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw Error(fillFormat(translate("Impossible de créer le fichier %s: %s"), {path, file.errorString()}));
+            throw Error(withSystemReason(fillFormat(translate("Impossible de créer le fichier %s"), {path}),
+                                         file.errorString()));
         if (xlsx)
             writeXlsxWorkbook(book, file);
         else
@@ -424,7 +425,8 @@ void saveWorkbook(const Workbook &book, const QString &path)
         throw;
     }
     if (!file.commit())
-        throw Error(fillFormat(translate("Impossible d'enregistrer le fichier %s: %s"), {path, file.errorString()}));
+        throw Error(withSystemReason(fillFormat(translate("Impossible d'enregistrer le fichier %s"), {path}),
+                                     file.errorString()));
 }
 
 } // namespace zolen

@@ -59,8 +59,9 @@ void loadWorkbook(Workbook &book, const QString &path)
     reader.setStandardErrorFile(QProcess::nullDevice());
     reader.start(workbookReaderProgram(), {path}, QIODevice::ReadOnly);
     if (!reader.waitForStarted())
-        throw Error(fillFormat(translate("Le programme %s qui lit les classeurs Excel ne démarre pas: %s"),
-                               {QDir::toNativeSeparators(workbookReaderProgram()), reader.errorString()}));
+        throw Error(withSystemReason(fillFormat(translate("Le programme %s qui lit les classeurs Excel ne démarre pas"),
+                                                {QDir::toNativeSeparators(workbookReaderProgram())}),
+                                     reader.errorString()));
     // Runs are off the window's thread: waiting here blocks nobody.
     if (reader.state() != QProcess::NotRunning && !reader.waitForFinished(readerTimeLimitMilliseconds)
         && reader.state() != QProcess::NotRunning) {

@@ -23,9 +23,14 @@ namespace {
 // width it is given; the width the file holds is the one the .xls file holds.
 constexpr double columnPadding = 5.0 / 7.0;
 
+Error writeFailed(const QString &reason)
+{
+    return Error(withSystemReason(translate("Écriture du classeur impossible"), reason));
+}
+
 Error failed(lxw_error error)
 {
-    return Error(fillFormat(translate("Écriture du classeur impossible: %s"), {QString::fromUtf8(lxw_strerror(error))}));
+    return writeFailed(QString::fromUtf8(lxw_strerror(error)));
 }
 
 void check(lxw_error error)
@@ -140,13 +145,13 @@ void copyTo(const QString &path, QIODevice &device)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(fillFormat(translate("Écriture du classeur impossible: %s"), {file.errorString()}));
+        throw writeFailed(file.errorString());
     QByteArray block(1 << 20, Qt::Uninitialized);
     for (qint64 read; (read = file.read(block.data(), block.size())) > 0;)
         if (device.write(block.constData(), read) != read)
-            throw Error(fillFormat(translate("Écriture du classeur impossible: %s"), {device.errorString()}));
+            throw writeFailed(device.errorString());
     if (!file.atEnd())
-        throw Error(fillFormat(translate("Écriture du classeur impossible: %s"), {file.errorString()}));
+        throw writeFailed(file.errorString());
 }
 
 } // namespace
@@ -157,7 +162,7 @@ void writeXlsxWorkbook(const Workbook &book, QIODevice &device)
     // The library writes to a file of its own naming, read back into the device.
     QTemporaryFile output(QDir::tempPath() + QStringLiteral("/zolen-XXXXXX.xlsx"));
     if (!output.open())
-        throw Error(fillFormat(translate("Écriture du classeur impossible: %s"), {output.errorString()}));
+        throw writeFailed(output.errorString());
     output.close();
 
     lxw_workbook_options options{};

@@ -250,6 +250,9 @@ TEST_F(DemoDataTest, RandomQuantitiesStayBetweenOneAndTen)
         }
     }
     EXPECT_GT(seen.size(), 5); // 150 draws: a constant or narrow draw would show here
+    // Both ends of the range: each is missed by 150 fair draws once in millions of runs.
+    EXPECT_TRUE(seen.contains("1"));
+    EXPECT_TRUE(seen.contains("10"));
 }
 
 TEST_F(DemoDataTest, ReversedRangeWritesNothingAndLaterRunsKeepEarlierDays)
@@ -277,7 +280,8 @@ TEST_F(DemoDataTest, FailuresRaiseAndStopTheRun)
 
     // A folder where a report should be: the file cannot be written.
     QDir().mkpath(card("2011/05/Z001_03.CSV"));
-    EXPECT_TRUE(errorMessageOf([&] { generator.generateDay(QDate(2011, 5, 3)); }).startsWith("Unable to write to "));
+    EXPECT_TRUE(testSupport::isCannotWriteMessage(errorMessageOf([&] { generator.generateDay(QDate(2011, 5, 3)); }),
+                                                  QDir::toNativeSeparators(card("2011/05/Z001_03.CSV"))));
 }
 
 } // namespace

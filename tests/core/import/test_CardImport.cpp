@@ -175,6 +175,21 @@ TEST_F(CardImportTest, ForcedFolderWinsForEveryModel)
     }
 }
 
+// A forced folder is a name, never a pattern: a folder that a joker would match is
+// not taken for the card.
+TEST_F(CardImportTest, ForcedFolderWithAJokerIsNeverFound)
+{
+    writeFile(empty + "/CASIO/export/EJ150315.TXT", journal({"VENTE"}));
+    for (const char *forced : {"\\CASIO\\exp*\\", "\\CASIO\\expor?\\", "\\CAS*\\export\\"}) {
+        SCOPED_TRACE(forced);
+        env.settings.options.forcedCardFolder = QString::fromLatin1(forced);
+        EXPECT_EQ(findCardFolder(empty, env.settings), "");
+        page.drive = empty;
+        page.detectCard(env.settings);
+        EXPECT_EQ(page.cardState, CardState::NotFound);
+    }
+}
+
 TEST_F(CardImportTest, ImportRunLogsItsSummary)
 {
     page.drive = card;
@@ -437,7 +452,7 @@ TEST(ImportFaults, UnwritableStore)
             const QString blocker = run.env.homeFolder() + "/" + blocked;
             writeFile(blocker, "not a folder");
             EXPECT_FALSE(run.importFiles());
-            EXPECT_TRUE(run.env.logLines().last().startsWith(" - Erreur:Unable to write to "))
+            EXPECT_TRUE(run.env.logLines().last().startsWith(QString::fromUtf8(" - Erreur:Impossible d'écrire le fichier ")))
                 << run.env.logLines().last().toStdString();
             EXPECT_FALSE(anyLineContains(run.env.logLines(), "fichiers ont été copiés"));
             EXPECT_FALSE(anyLineContains(run.env.logLines(), "pas de nouveaux fichiers"));

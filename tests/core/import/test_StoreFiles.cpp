@@ -72,7 +72,7 @@ TEST(StoreFilesTest, EveryStoreWriteFailsWholeOnAFullDiskOrAnUnwritableFolder)
                 const testSupport::ScopedFileSizeLimit limit(diskFull ? 1000 : 1 << 30);
                 message = testSupport::errorMessageOf([&] { write.write(target, card); });
             }
-            EXPECT_EQ(message, "Unable to write to " + target);
+            EXPECT_TRUE(testSupport::isCannotWriteMessage(message, target)) << message.toStdString();
             EXPECT_EQ(readFile(folder + "/Z001_15.CSV"), QByteArray("old copy"));
             EXPECT_EQ(filesBelow(folder), (QStringList{"Z001_15.CSV", "sub"}));
         }

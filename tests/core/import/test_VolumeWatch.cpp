@@ -45,10 +45,11 @@ Report nextReport(VolumeWatch &watch, int limit)
     return report;
 }
 
-// Processor time of this process so far, in clock ticks (user + system).
+// Processor time of the calling thread so far, in clock ticks (user + system): the
+// watch lives on it, and a sanitizer's own threads must not count.
 long long processorTicks()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile stat(QStringLiteral("/proc/thread-self/stat"));
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray line = stat.readAll();

@@ -76,8 +76,9 @@ TEST(ShippedTranslationFile, IsCompleteInDutchAndGerman)
         const QString source = readIniText(shippedFile, sourceTextsSection, key, QString());
         EXPECT_FALSE(source.isEmpty()) << qPrintable(key);
         EXPECT_EQ(source, trimControls(source)) << qPrintable(key);
-        EXPECT_FALSE(sources.contains(source.toCaseFolded())) << "twice: " << qPrintable(source);
-        sources.insert(source.toCaseFolded());
+        // Looked up in its own letter case: "FONCTIONS" (a sheet) is not "Fonctions" (an option).
+        EXPECT_FALSE(sources.contains(source)) << "twice: " << qPrintable(source);
+        sources.insert(source);
         for (Translator *translator : {&dutch, &german}) {
             const QString section = QString::number(translator->currentLanguage);
             const QString translation = readIniText(shippedFile, section, key, QString());
@@ -89,7 +90,7 @@ TEST(ShippedTranslationFile, IsCompleteInDutchAndGerman)
     }
     EXPECT_EQ(dutch.newEntries.count() + german.newEntries.count(), 0);
     // Read as Windows-1252: the accents come back as written.
-    EXPECT_TRUE(sources.contains(QStringLiteral("Sélectionner le modèle de caisse").toCaseFolded()));
+    EXPECT_TRUE(sources.contains(QStringLiteral("Sélectionner le modèle de caisse")));
     EXPECT_EQ(german.lookUp(QStringLiteral("Modifier")), QStringLiteral("Ändern"));
 }
 

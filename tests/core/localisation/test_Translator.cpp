@@ -124,13 +124,19 @@ TEST_F(TranslatorTest, LooksUpDutchTexts)
         {"%d fichiers ont été copiés", "%d fichiers ont été copiés"}, // "%d" missing
         {"Zolen a trouvé des données du %s au %s", "Zolen vond gegevens van %s tot %s"},
         {"Erreur %s", "Erreur %s"}, // a directive the source does not have
-        {"fichier", "BESTAND"},     // case ignored, the later source wins
+        {"Fichier", "Bestand"},     // each letter case its own text
+        {"FICHIER", "BESTAND"},
         {"", ""},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(translator.lookUp(QString::fromUtf8(c.source)), QString::fromUtf8(c.expected)) << c.source;
     }
     EXPECT_EQ(translator.newEntries.count(), 0);
+    // Known in another letter case only: shown as it is and collected, never given the
+    // other case's translation ("ERREUR" is not "Fout").
+    EXPECT_EQ(translator.lookUp(QStringLiteral("fichier")), QStringLiteral("fichier"));
+    EXPECT_EQ(translator.newEntries.count(), 1);
+    translator.newEntries.clear();
     // A Dutch key without a source text is never used: "Wees" is a new text.
     EXPECT_EQ(translator.lookUp(QStringLiteral("Wees")), QStringLiteral("Wees"));
     EXPECT_EQ(translator.newEntries.count(), 1);
@@ -170,9 +176,10 @@ TEST_F(TranslatorTest, NewTextsAreNumberedAroundExistingKeysAndAppendedAtClose)
     EXPECT_EQ(translator.lookUp(QStringLiteral("Fichiers")), QStringLiteral("Fichiers"));
     EXPECT_EQ(translator.lookUp(QStringLiteral("Deuxième texte")), QStringLiteral("Deuxième texte"));
     EXPECT_EQ(translator.lookUp(QStringLiteral("FICHIERS")), QStringLiteral("FICHIERS"));
-    ASSERT_EQ(translator.newEntries.count(), 2);
+    ASSERT_EQ(translator.newEntries.count(), 3);
     EXPECT_EQ(translator.newEntries.textOf(QStringLiteral("scAuto102"), {}), QStringLiteral("FICHIERS"));
-    EXPECT_EQ(translator.newEntries.textOf(QStringLiteral("scAuto104"), {}), QStringLiteral("Deuxième texte"));
+    EXPECT_EQ(translator.newEntries.textOf(QStringLiteral("scAuto104"), {}), QStringLiteral("Fichiers"));
+    EXPECT_EQ(translator.newEntries.textOf(QStringLiteral("scAuto105"), {}), QStringLiteral("Deuxième texte"));
 
     translator.saveNewTexts();
     translator.closeTranslations();
@@ -188,8 +195,8 @@ TEST_F(TranslatorTest, NewTextsAreNumberedAroundExistingKeysAndAppendedAtClose)
     EXPECT_TRUE(written.endsWith(fixture.mid(sectionEnd)));
     QStringList keys;
     readIniSectionKeys(fileName(), sourceTextsSection, keys);
-    EXPECT_EQ(keys.mid(keys.size() - 2), (QStringList{"scAuto102", "scAuto104"}));
-    EXPECT_TRUE(written.contains("scAuto104=\"Deuxi\xE8me texte\""));
+    EXPECT_EQ(keys.mid(keys.size() - 3), (QStringList{"scAuto102", "scAuto104", "scAuto105"}));
+    EXPECT_TRUE(written.contains("scAuto105=\"Deuxi\xE8me texte\""));
 
     // The next run knows them.
     Translator next;

@@ -70,7 +70,7 @@ TEST_F(FreshProgramState, FlagsThatCannotBeWrittenAtCloseAreReportedAndTheOldFil
             const testSupport::ScopedFileSizeLimit limit(diskFull ? 2000 : 1 << 30);
             message = testSupport::errorMessageOf([&] { saveOptions(options); });
         }
-        EXPECT_EQ(message, "Unable to write to " + programIniFile());
+        EXPECT_TRUE(testSupport::isCannotWriteMessage(message, programIniFile())) << message.toStdString();
         if (diskFull) {
             EXPECT_EQ(testSupport::readFile(programIniFile()), before);
         }

@@ -151,7 +151,7 @@ TEST_F(MonthWorkbookTest, EmptyFolderWritesNothing)
 TEST_F(MonthWorkbookTest, TranslatedCaptionsInAsciiCapitals)
 {
     translator.active = true;
-    translator.sourceKeys.storeText(QStringLiteral("Fonctions"), QStringLiteral("k1"));
+    translator.sourceKeys.storeText(QStringLiteral("FONCTIONS"), QStringLiteral("k1"));
     translator.translations.storeText(QStringLiteral("k1"), QStringLiteral("Functies"));
     translator.sourceKeys.storeText(QStringLiteral("DEPARTEMENTS"), QStringLiteral("k2"));
     translator.translations.storeText(QStringLiteral("k2"), QString::fromUtf8("afdélingen"));

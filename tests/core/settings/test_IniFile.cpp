@@ -159,7 +159,8 @@ TEST_F(IniFileTest, CreatesAMissingFileButNoFolder)
         writeIniText(inMissingFolder, "S", "k", "v");
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), "Unable to write to " + inMissingFolder);
+        EXPECT_TRUE(testSupport::isCannotWriteMessage(error.message(), inMissingFolder))
+            << error.message().toStdString();
     }
 }
 
@@ -188,7 +189,7 @@ TEST_F(IniFileTest, FailedWriteLeavesTheOldFileIntact)
         try {
             writeIniText(file, "S", "k", QString(8000, 'v'));
         } catch (const Error &error) {
-            raised = error.message() == "Unable to write to " + file;
+            raised = testSupport::isCannotWriteMessage(error.message(), file);
         }
     }
 
@@ -292,7 +293,7 @@ TEST_F(IniFileTest, WriteRefusedWhileAnotherCopyHoldsTheLock)
     QLockFile held(file + ".lock");
     ASSERT_TRUE(held.tryLock(0));
     EXPECT_EQ(testSupport::errorMessageOf([&] { writeIniText(file, "S", "k", "new"); }),
-              "Unable to write to " + file + ": another program keeps it locked");
+              QString::fromUtf8("Impossible d'écrire le fichier ") + file + " (un autre programme le verrouille)");
     EXPECT_EQ(readFile(file), QByteArray("[S]\r\nk=old\r\n"));
 }
 

@@ -53,7 +53,7 @@ TEST(TextFiles, FailedSaveRaisesAndWritesNothing)
         saveFileAtomically(file, "x");
         FAIL() << "no error raised";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), "Unable to write to " + file);
+        EXPECT_TRUE(testSupport::isCannotWriteMessage(error.message(), file)) << error.message().toStdString();
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
