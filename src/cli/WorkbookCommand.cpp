@@ -1,5 +1,5 @@
 // workbook: a month of the store read into the report tables, its sheets
-// written and saved as an .xls file, printing the activity log.
+// written and saved as an .xls file, or .xlsx by the extension, printing the activity log.
 #include "CommandContext.h"
 
 #include "program/StoreFolders.h"
@@ -41,7 +41,7 @@ WorkbookArguments parseWorkbookArguments(const QStringList &arguments)
         parsed.month = match.captured(1) + QLatin1Char('\\') + match.captured(2);
     }
     if (parsed.output.isEmpty())
-        throw UsageError(QStringLiteral("workbook wants --output FILE.xls"));
+        throw UsageError(QStringLiteral("workbook wants --output FILE.xls or FILE.xlsx"));
     return parsed;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <algorithm>
 
 namespace zolen {
 
@@ -43,15 +44,27 @@ public:
         window.exec();
         return window.choice();
     }
-    QString saveFileName(QWidget *parent, const QString &caption, const QString &proposedFile, const QString &filter,
-                         const QString &suffix) override
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &proposedFile,
+                         const QList<SaveFileType> &types, int &type) override
     {
-        // Qt's own dialog: its overwrite question sees the name with the suffix added.
-        QFileDialog dialog(parent, caption, proposedFile, filter);
+        // Qt's own dialog: its overwrite question sees the name with the suffix added,
+        // and choosing another type swaps the suffix of the name filled in.
+        QStringList filters;
+        for (const SaveFileType &offered : types)
+            filters << offered.description + QStringLiteral(" (*.") + offered.suffix + QLatin1Char(')');
+        QFileDialog dialog(parent, caption, proposedFile);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(suffix);
+        dialog.setNameFilters(filters);
+        const auto choose = [&](int index) {
+            type = index;
+            dialog.setDefaultSuffix(types.value(index).suffix);
+        };
+        choose(std::clamp<int>(type, 0, int(types.size()) - 1));
+        dialog.selectNameFilter(filters.value(type));
+        QObject::connect(&dialog, &QFileDialog::filterSelected,
+                         [&](const QString &filter) { choose(int(filters.indexOf(filter))); });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();

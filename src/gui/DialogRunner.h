@@ -12,6 +12,12 @@ namespace zolen {
 
 enum class MessageKind { Information, Error };
 
+// A type of file the save dialog offers: its description and its suffix, "xlsx".
+struct SaveFileType {
+    QString description;
+    QString suffix;
+};
+
 class DialogRunner {
 public:
     virtual ~DialogRunner() = default;
@@ -24,9 +30,10 @@ public:
     // The button-list chooser: the clicked entry's value, 0 when closed without a click.
     virtual int choose(const QString &caption, const QStringList &texts, const QList<int> &values) = 0;
     // The file-save dialog, opened in the folder of proposedFile with its name filled in:
-    // the chosen file, empty when cancelled.
+    // the chosen file, empty when cancelled. type: the index of the type offered first,
+    // then of the type chosen, whose suffix a name typed without one gets.
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposedFile,
-                                 const QString &filter, const QString &suffix) = 0;
+                                 const QList<SaveFileType> &types, int &type) = 0;
 };
 
 // Installs a runner (not owned); nullptr brings the program's windows back.

@@ -16,8 +16,10 @@
 #include "WorkbookPage.h"
 
 #include "import/DemoMode.h"
+#include "text/Error.h"
 #include "text/ProgramFolder.h"
 #include "program/RegisterModels.h"
+#include "text/ScreenHooks.h"
 #include "text/TextHelpers.h"
 #include "text/Version.h"
 #include "text/Windows1252.h"
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 namespace zolen {
 
@@ -43,6 +46,7 @@ namespace {
 
 const QString placementOwner = QStringLiteral("FzolMain");
 const QString saveFolderKey = QStringLiteral("saveDir");
+const QString saveTypeKey = QStringLiteral("saveType");
 constexpr int savedMessageMilliseconds = 15000;
 
 // The first-start chooser lists the models in this order; it shows the last on top.
@@ -379,21 +383,47 @@ void MainWindow::saveWorkbook()
         return;
     }
     const QString folder = readSettingText(saveFolderKey, programFolder());
+    // The Excel 97-2003 file first, the workbook's own type; the type chosen last is offered first.
+    const QList<SaveFileType> types{
+        {translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" 97-2003"), QStringLiteral("xls")},
+        {translate(QStringLiteral("Fichiers Excel")), QStringLiteral("xlsx")}};
+    int type = readSettingText(saveTypeKey, QString()) == types[1].suffix ? 1 : 0;
     const QString month = frExcel->chosenMonthName();
-    const QString proposed = month.isEmpty() ? QStringLiteral("Zolen.xls") : QStringLiteral("Zolen %1.xls").arg(month);
+    const QString proposed = (month.isEmpty() ? QStringLiteral("Zolen.") : QStringLiteral("Zolen %1.").arg(month))
+                             + types[type].suffix;
     const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")),
-                                                     QDir(folder).filePath(proposed),
-                                                     translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" (*.xls)"),
-                                                     QStringLiteral("xls"));
+                                                     QDir(folder).filePath(proposed), types, type);
     if (file.isEmpty())
         return;
     // A folder the settings file cannot hold would come back as another one.
     const QString chosenFolder = QFileInfo(file).absolutePath();
     if (fitsWindows1252(chosenFolder))
         Application::reportingErrors([&] { writeSettingText(saveFolderKey, chosenFolder); });
-    zolen::saveWorkbook(book, file);
-    statusBar()->showMessage(fillFormat(translate(QStringLiteral("Fichier enregistré: %s")), {QFileInfo(file).fileName()}),
-                             savedMessageMilliseconds);
+    Application::reportingErrors([&] { writeSettingText(saveTypeKey, types.value(type, types[0]).suffix); });
+    // A big month takes seconds as .xlsx: written as a run, the window stays alive, and
+    // builds that would change the book wait for it.
+    const auto failure = std::make_shared<QString>();
+    pushHourglass();
+    const bool started = RunGuard::instance().start(
+        this,
+        [&book, file, failure] {
+            try {
+                zolen::saveWorkbook(book, file);
+            } catch (const Error &error) {
+                *failure = error.message();
+            }
+        },
+        [this, file, failure] {
+            popCursor();
+            if (!failure->isEmpty())
+                showError(*failure);
+            else
+                statusBar()->showMessage(
+                    fillFormat(translate(QStringLiteral("Fichier enregistré: %s")), {QFileInfo(file).fileName()}),
+                    savedMessageMilliseconds);
+        });
+    if (!started)
+        popCursor();
 }
 
 void MainWindow::refreshAbout()

@@ -2,6 +2,7 @@
 // through the FreeXL reader; exit codes for failures and usage errors.
 #include "xls/Workbook.h"
 #include "TestSupport.h"
+#include "WorkbookDump.h"
 
 #include <QDate>
 #include <QFile>
@@ -158,6 +159,24 @@ TEST_F(WorkbookCommandTest, ChosenMonth)
     Workbook book;
     loadWorkbook(book, output);
     EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 1, 4).text, "OLD");
+}
+
+// The extension chooses the file's type, in any letter case; read back by openpyxl.
+TEST_F(WorkbookCommandTest, AnXlsxNameSavesAnXlsxFile)
+{
+    put("2013/09", "Z004_04.CSV", 4, QDate(2013, 9, 4), {R"("0001","CAFE","2","1,001.60")"});
+    const QString xlsx = home.filePath("month.XLSX");
+    const auto result = run({"--output", xlsx});
+    ASSERT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
+    const testSupport::DumpedBook book = testSupport::readWithOpenpyxl(xlsx);
+    ASSERT_EQ(book.sheets.size(), 1u);
+    EXPECT_EQ(book.sheets[0].name, "ARTICLES PLU");
+    const auto &cells = book.sheets[0].cells;
+    EXPECT_EQ(cells.at({4, 0}).value.toDouble(), 1);
+    EXPECT_EQ(cells.at({4, 0}).format, "0000");
+    EXPECT_EQ(cells.at({4, 2}).value.toDouble(), 1001.6);
+    EXPECT_EQ(cells.at({4, 2}).format, "#,##0.00");
+    EXPECT_TRUE(book.sheets[0].page.landscape);
 }
 
 TEST_F(WorkbookCommandTest, FailuresExitOneAndWriteNoFile)

@@ -67,6 +67,8 @@ public:
     QList<Asked> asked;
     QStringList saveFolders;         // the folder each save dialog opened in
     QStringList proposedNames;       // and the file name it proposed
+    std::deque<int> saveTypes;       // the type chosen in each save dialog; the one offered when none
+    QList<int> saveTypesOffered;     // the type each save dialog offered first
     std::function<void()> onMessage; // looks at the program while a message is up
 
     bool message(zolen::MessageKind kind, const QString &text, const QString &caption) override
@@ -95,12 +97,17 @@ public:
         asked.append({"choose", caption, entries.join(u'|')});
         return take(choices, 0);
     }
-    QString saveFileName(QWidget *, const QString &caption, const QString &proposedFile, const QString &filter,
-                         const QString &) override
+    QString saveFileName(QWidget *, const QString &caption, const QString &proposedFile,
+                         const QList<zolen::SaveFileType> &types, int &type) override
     {
-        asked.append({"save", caption, filter});
+        QStringList offered;
+        for (const zolen::SaveFileType &fileType : types)
+            offered << fileType.description + QStringLiteral(" (*.") + fileType.suffix + QLatin1Char(')');
+        asked.append({"save", caption, offered.join(u'|')});
         saveFolders.append(QFileInfo(proposedFile).path());
         proposedNames.append(QFileInfo(proposedFile).fileName());
+        saveTypesOffered.append(type);
+        type = take(saveTypes, type);
         return take(saveFiles, QString());
     }
     QStringList kinds() const

@@ -246,7 +246,13 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     QDir(home.path()).mkpath("saved");
     const QString first = home.path("saved/mars.xls");
     dialogs.saveFiles = {first, QString()};
+    // Written as a run: the window goes on while the file is written.
+    QList<bool> busy;
+    const QMetaObject::Connection watch =
+        QObject::connect(&RunGuard::instance(), &RunGuard::busyChanged, [&](bool isBusy) { busy.append(isBusy); });
     save();
+    QObject::disconnect(watch);
+    EXPECT_EQ(busy, QList<bool>({true, false}));
     // The saved file's name confirmed in the status bar; a cancelled dialog leaves it.
     EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromUtf8("Fichier enregistré: mars.xls"));
     save();
@@ -255,7 +261,7 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     // The month's name proposed, in the form the user sees in the month list.
     EXPECT_EQ(dialogs.proposedNames, (QStringList{"Zolen 2013-09.xls", "Zolen 2013-09.xls"}));
     EXPECT_EQ(dialogs.asked[1].caption, "Sauver le fichier Excel");
-    EXPECT_EQ(dialogs.asked[1].text, "Fichiers Excel (*.xls)");
+    EXPECT_EQ(dialogs.asked[1].text, "Fichiers Excel 97-2003 (*.xls)|Fichiers Excel (*.xlsx)");
     ASSERT_TRUE(QFile::exists(first));
     Workbook loaded;
     loadWorkbook(loaded, first);
@@ -274,6 +280,51 @@ TEST_F(MainWindowTest, SaveRemembersItsFolderAndRefusesWhatCannotBeSaved)
     save();
     ASSERT_EQ(dialogs.kinds(), (QStringList{"save", "error"}));
     EXPECT_TRUE(window.isVisible());
+}
+
+// The dialog offers the .xls file first; the type chosen is offered first at the next
+// save, also after a restart, the name proposed in that type, and the file is written in
+// the type of its name.
+TEST_F(MainWindowTest, SaveOffersTheTypeChosenLast)
+{
+    home.storeLanguage(frenchLanguage);
+    writeSettingInt("CURCAI", 4);
+    testSupport::writeFile(home.path("DataXZ/2013/09/Z001_03.CSV"),
+                           cardFixtures::csvReport(1, QDate(2013, 9, 3), {{"0000", "CA BRUT", "4", "8.50"}}));
+    const auto saveFrom = [&](zolen::MainWindow &window) {
+        zolen::postPageMessage(&window, zolen::PageMessage::SaveWorkbook);
+        settle();
+    };
+    {
+        zolen::MainWindow window;
+        window.show();
+        settle();
+        zolen::postPageMessage(window.workbookPage(), zolen::PageMessage::BuildWorkbook, 0);
+        settle();
+        ASSERT_EQ(sheetCountOf(window.workbookPage()->workbook()), 1);
+        dialogs.saveTypes = {1};
+        dialogs.saveFiles = {home.path("mars.xlsx"), QString()};
+        saveFrom(window);
+        saveFrom(window);  // cancelled: the type stays
+        EXPECT_EQ(dialogs.saveTypesOffered, QList<int>({0, 1}));
+        EXPECT_TRUE(testSupport::readFile(home.path("mars.xlsx")).startsWith("PK"));
+        EXPECT_TRUE(window.close());
+    }
+    zolen::MainWindow again;
+    again.show();
+    settle();
+    zolen::postPageMessage(again.workbookPage(), zolen::PageMessage::BuildWorkbook, 0);
+    settle();
+    dialogs.saveTypes = {0};
+    dialogs.saveFiles = {home.path("avril.xls"), QString()};
+    saveFrom(again);
+    saveFrom(again);
+    EXPECT_EQ(dialogs.saveTypesOffered, QList<int>({0, 1, 1, 0}));
+    // The name proposed carries the suffix of the type offered.
+    EXPECT_EQ(dialogs.proposedNames, QStringList({"Zolen 2013-09.xls", "Zolen 2013-09.xlsx", "Zolen 2013-09.xlsx",
+                                                  "Zolen 2013-09.xls"}));
+    EXPECT_TRUE(testSupport::readFile(home.path("avril.xls")).startsWith("\xD0\xCF\x11\xE0"));
+    EXPECT_EQ(dialogs.kinds(), QStringList({"save", "save", "save", "save"}));
 }
 
 TEST_F(MainWindowTest, CloseWaitsForTheRunningWorkThenRunsTheCloseQuery)

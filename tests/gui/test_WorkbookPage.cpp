@@ -109,7 +109,10 @@ TEST_F(WorkbookPageTest, BuildsTheNewestMonthAndShowsItsSheets)
                                       QString::fromUtf8(" - Zolen a trouvé des données du 03-09-13 au 04-09-13")}));
     EXPECT_EQ(cell(0, 3, 3), "03-09-13");
     EXPECT_EQ(cell(0, 4, 1), "CA BRUT");
-    EXPECT_EQ(cell(0, 4, 3), "8,5");
+    // Amounts with two decimals, counts as they are, the ID with its zeros: as the saved file.
+    EXPECT_EQ(cell(0, 4, 3), "8,50");
+    EXPECT_EQ(cell(0, 8, 3), "4");
+    EXPECT_EQ(cell(0, 4, 0), "0000");
     const QAbstractItemModel *model = table(0)->model();
     EXPECT_EQ(model->data(model->index(4, 3), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);

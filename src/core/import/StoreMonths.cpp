@@ -31,8 +31,7 @@ StoreMonth makeStoreMonth(const FileEntry &year, int yearNumber, const FileEntry
     record.yearPath = year.path + year.name;
     record.monthPath = month.path + month.name;
     record.key = year.name + QLatin1Char('\\') + month.name;
-    record.caption = QString::number(yearNumber) + QLatin1Char(' ')
-        + QLocale().standaloneMonthName(monthNumber, QLocale::LongFormat);
+    record.caption = monthCaption(yearNumber, monthNumber);
     record.year = yearNumber;
     record.month = monthNumber;
     record.monthEnd = dateToDayNumber(first.addDays(first.daysInMonth() - 1)) + lastMoment;

@@ -72,8 +72,9 @@ void CashierTable::writeSheet(Workbook &book, const QString &caption, int first,
         int header;
         QString title;
         Measure measure;
-    } blocks[] = {{3, u"Euro"_qs, AmountOf},
-                  {cashiers * items + 6, translate("Quantité/No"), QuantityOf}};
+        NumberFormat format;
+    } blocks[] = {{3, u"Euro"_qs, AmountOf, amountFormat()},
+                  {cashiers * items + 6, translate("Quantité/No"), QuantityOf, {}}};
     for (const auto &block : blocks) {
         const int h = block.header;
         cells.put(0, h - 1, block.title);
@@ -87,14 +88,15 @@ void CashierTable::writeSheet(Workbook &book, const QString &caption, int first,
                 const QString item = monthItems.keyAt(j, QString());
                 const int row = h + 1 + i * items + j;
                 const int pair = pairKeys.find(cashier + item);
-                cells.put(0, row, cashier);
-                cells.put(1, row, item);
-                cells.putFigures(row, first, last,
+                cells.putId(0, row, cashier);
+                cells.putId(1, row, item);
+                cells.putFigures(row, first, last, block.format,
                                  [&](int day) { return days.sumInSlot(columnSlots[day - first], pair, block.measure); });
             }
         }
     }
     cells.freezeHeader(blocks[0].header);
+    cells.printOnPages(first, last);
     cells.putCaption();
 }
 

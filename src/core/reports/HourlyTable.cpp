@@ -59,6 +59,7 @@ void HourlyTable::writeSheet(Workbook &book, const QString &caption, int first, 
     const std::vector<int> columnSlots = days.slotsOfDays(first, last);
     const QString titles[4] = {translate("Euro Net"), translate("Qté Net"),
                                translate("Euro brut"), translate("Qté brut")};
+    const NumberFormat formats[4] = {amountFormat(), {}, amountFormat(), {}};
     for (int block = 0; block < 4; ++block) {
         const int h = (n + 3) * block + 3;
         cells.put(0, h - 1, titles[block]);
@@ -70,13 +71,14 @@ void HourlyTable::writeSheet(Workbook &book, const QString &caption, int first, 
             const QString key = rowLabels.keyAt(i, QString());
             const int row = h + 1 + i;
             const int id = rowKeys.idAt(i);
-            cells.put(0, row, key);
-            cells.put(1, row, rowLabels.valueAt(i, QString()));
-            cells.putFigures(row, first, last,
+            cells.putId(0, row, key);
+            cells.putId(1, row, rowLabels.valueAt(i, QString()));  // the time slot again
+            cells.putFigures(row, first, last, formats[block],
                              [&](int day) { return days.sumInSlot(columnSlots[day - first], id, block); });
         }
     }
     cells.freezeHeader(3); // the first block's day captions
+    cells.printOnPages(first, last);
     cells.putCaption();
 }
 

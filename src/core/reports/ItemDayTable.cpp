@@ -92,7 +92,8 @@ void ItemDayTable::writeSheet(Workbook &book, const QString &caption, int first,
         int header;
         QString title;
         Measure measure;
-    } blocks[] = {{3, u"Euro"_qs, AmountOf}, {n + 6, translate("Quantité/No"), QuantityOf}};
+        NumberFormat format;
+    } blocks[] = {{3, u"Euro"_qs, AmountOf, amountFormat()}, {n + 6, translate("Quantité/No"), QuantityOf, {}}};
     for (const auto &block : blocks) {
         const int h = block.header;
         cells.put(0, h - 1, block.title);
@@ -106,13 +107,14 @@ void ItemDayTable::writeSheet(Workbook &book, const QString &caption, int first,
             const int row = h + 1 + i;
             const int id = rowKeys.idAt(i);
             if (idColumn)
-                cells.put(0, row, key);
+                cells.putId(0, row, key);
             cells.put(1, row, rowLabels.valueAt(i, QString()));
-            cells.putFigures(row, first, last,
+            cells.putFigures(row, first, last, block.format,
                              [&](int day) { return days.sumInSlot(columnSlots[day - first], id, block.measure); });
         }
     }
     cells.freezeHeader(blocks[0].header);
+    cells.printOnPages(first, last);
     cells.putCaption();
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 #include "program/RunSettings.h"
 #include "program/ActivityLog.h"
+#include "text/TextHelpers.h"
 #include "text/Translate.h"
 #include "xls/SheetStream.h"
 
@@ -265,9 +266,20 @@ void SheetWriter::put(int column, int row, const QString &text)
     setCellRecord(sheet, column, row, record);
 }
 
-void SheetWriter::put(int column, int row, double number)
+void SheetWriter::put(int column, int row, double number, const NumberFormat &format)
 {
-    setCellNumber(sheet, column, row, number, record.style);
+    CellStyle style = record.style;
+    style.number = format;
+    setCellNumber(sheet, column, row, number, style);
+}
+
+void SheetWriter::putId(int column, int row, const QString &key)
+{
+    CellRecord id = record;
+    id.text = key;
+    if (!key.isEmpty() && isAllDigits(key))
+        id.style.number = digitsFormat(int(key.size()));
+    setCellRecord(sheet, column, row, id);
 }
 
 void SheetWriter::putDays(int row, int first, int last)
@@ -284,6 +296,43 @@ void SheetWriter::putCaption()
 void SheetWriter::freezeHeader(int dayCaptionRow)
 {
     sheet.freeze(2, dayCaptionRow + 1);
+}
+
+namespace {
+
+// A text as it stands in a page header, where & begins a code.
+QString headerText(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// The month of the days as the month list names it, or the first and last day when they
+// lie in different months.
+QString monthOfDays(int first, int last)
+{
+    const QDate firstDate = dayNumberToDate(first);
+    const QDate lastDate = dayNumberToDate(last);
+    if (firstDate.year() == lastDate.year() && firstDate.month() == lastDate.month())
+        return monthCaption(firstDate.year(), firstDate.month());
+    return dateToShortText(first) + QStringLiteral(" - ") + dateToShortText(last);
+}
+
+} // namespace
+
+void SheetWriter::printOnPages(int first, int last)
+{
+    PageSetup setup;
+    setup.paperSize = 9;  // A4, the paper of the registers' countries
+    setup.landscape = true;
+    setup.fitToWidth = true;
+    setup.centred = true;
+    setup.header = QStringLiteral("&L&A&R") + headerText(monthOfDays(first, last));
+    setup.footer = QStringLiteral("&C") + headerText(translate("Page")) + QStringLiteral(" &P / &N");
+    // Only the captions' row: the rows above it name the first block, which would stand
+    // above the figures of the others.
+    setup.titleRow = sheet.frozenRows() - 1;
+    setup.titleColumns = sheet.frozenColumns();
+    sheet.setPageSetup(setup);
 }
 
 } // namespace zolen

@@ -206,14 +206,18 @@ public:
     SheetWriter &operator=(const SheetWriter &) = delete;
 
     void put(int column, int row, const QString &text);
-    void put(int column, int row, double number);
+    void put(int column, int row, double number, const NumberFormat &format = {});
+    // A row key: an ID of digits shows the zeros it was read with.
+    void putId(int column, int row, const QString &key);
     // The day titles DD-MM-YY from column 3 on, one per day from first to last.
     void putDays(int row, int first, int last);
     // Day cells from column 3 (empty for 0 unless zeros are shown) and the total
-    // in column 2, always; value(day) gives the figure of a day. The total is added up
+    // in column 2, always, in the block's format (amounts, or the general format of
+    // counts); value(day) gives the figure of a day. The total is added up
     // like the day sums, so days that cancel out give a total of 0.
     // (The total goes in before the days, so that the row's cells come in column order.)
-    template <typename FigureOf> void putFigures(int row, int first, int last, FigureOf value)
+    template <typename FigureOf>
+    void putFigures(int row, int first, int last, const NumberFormat &format, FigureOf value)
     {
         figures.clear();
         double total = 0;
@@ -222,16 +226,20 @@ public:
             if (figures.back() != 0)
                 total = addRounded(total, figures.back());
         }
-        put(2, row, total);
+        put(2, row, total, format);
         for (size_t day = 0; day < figures.size(); ++day)
             if (figures[day] != 0 || showZeros)
-                put(int(day) + 3, row, figures[day]);
+                put(int(day) + 3, row, figures[day], format);
     }
     // The caption into the first cell, last of all.
     void putCaption();
     // The rows down to the first block's day captions and the ID and designation columns
     // stay in view while scrolling.
     void freezeHeader(int dayCaptionRow);
+    // Printed on A4 landscape, one page wide, centred, the caption and the days' month at
+    // the top of every page and its number at the bottom; the day captions of the frozen
+    // header and the ID and designation columns repeat on every page.
+    void printOnPages(int first, int last);
 
 private:
     Workbook &book;

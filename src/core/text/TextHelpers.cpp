@@ -74,6 +74,11 @@ QString dateToShortDayText(double dayNumber)
         + QLocale().dayName(dayNumberToDate(dayNumber).dayOfWeek(), QLocale::ShortFormat);
 }
 
+QString monthCaption(int year, int month)
+{
+    return QString::number(year) + QLatin1Char(' ') + QLocale().standaloneMonthName(month, QLocale::LongFormat);
+}
+
 void replaceText(const QString &pattern, const QString &replacement, QString &text)
 {
     if (pattern.isEmpty())

@@ -18,6 +18,8 @@ int dateToDayNumber(const QDate &date);
 QString dateToShortText(double dayNumber);
 // "DD-MM-YY ddd" with the regional abbreviated weekday name.
 QString dateToShortDayText(double dayNumber);
+// "2015 mars": the year and the regional name of the month (1 to 12).
+QString monthCaption(int year, int month);
 
 // --- Texts (positions from 1, exact comparisons).
 // Empty pattern: nothing. When the replacement holds no pattern, occurrences formed by a

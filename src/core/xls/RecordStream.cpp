@@ -88,6 +88,14 @@ void RecordStream::shortString(QStringView text)
     characters(text, wide);
 }
 
+void RecordStream::unicodeString(QStringView text)
+{
+    const bool wide = needsWideCharacters(text);
+    u16(static_cast<quint16>(text.size()));
+    u8(wide ? 1 : 0);
+    characters(text, wide);
+}
+
 void RecordStream::patchU16(qsizetype offset, quint16 value)
 {
     qToLittleEndian(value, room + offset - drained);

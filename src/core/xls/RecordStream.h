@@ -51,6 +51,8 @@ public:
     void characters(QStringView text, bool wide);
     // A ShortXLUnicodeString: 8-bit length, flags, characters (sheet and font names).
     void shortString(QStringView text);
+    // An XLUnicodeString: 16-bit length, flags, characters (number formats, page headers).
+    void unicodeString(QStringView text);
 
     // Offsets still in the buffer only (never drained yet).
     void patchU16(qsizetype offset, quint16 value);

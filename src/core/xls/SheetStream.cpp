@@ -21,6 +21,11 @@ constexpr quint16 recordLabelSst = 0x00FD;
 constexpr quint16 recordWindow2 = 0x023E;
 constexpr quint16 recordColInfo = 0x007D;
 constexpr quint16 recordPane = 0x0041;
+constexpr quint16 recordWsBool = 0x0081;
+constexpr quint16 recordHeader = 0x0014;
+constexpr quint16 recordFooter = 0x0015;
+constexpr quint16 recordHCenter = 0x0083;
+constexpr quint16 recordSetup = 0x00A1;
 
 struct Cell {
     quint16 column;
@@ -56,6 +61,7 @@ public:
     void u32(quint32) { count += 4; }
     void f64(double) { count += 8; }
     void zeros(qsizetype n) { count += n; }
+    void unicodeString(QStringView text) { count += 3 + text.size() * (needsWideCharacters(text) ? 2 : 1); }
     qsizetype size() const { return count; }
 
 private:
@@ -112,12 +118,11 @@ template <typename Stream> void writeCells(Stream &stream, quint16 row, const st
     }
 }
 
-// Columns as wide as their longest text plus a digit of margin; the file counts in 1/256
-// of the width of a digit, and the capitals of its font are about 1.25 digits wide. An
-// empty column keeps the default width; equal neighbours share a record.
+// Columns as wide as their longest text (fittedColumnWidth), in 1/256 of the width of a
+// digit. An empty column keeps the default width; equal neighbours share a record.
 template <typename Stream> void writeColumnWidths(Stream &stream, const std::vector<int> &characters)
 {
-    const auto widthOf = [&](size_t column) { return quint16(characters[column] > 0 ? characters[column] * 320 + 256 : 0); };
+    const auto widthOf = [&](size_t column) { return quint16(fittedColumnWidth(characters[column]) * 256); };
     for (size_t first = 0; first < characters.size();) {
         size_t last = first;
         while (last + 1 < characters.size() && widthOf(last + 1) == widthOf(first))
@@ -134,6 +139,37 @@ template <typename Stream> void writeColumnWidths(Stream &stream, const std::vec
         }
         first = last + 1;
     }
+}
+
+// How the sheet prints: the fit to the page's width, header and footer (an empty record
+// for none), horizontal centring, the paper and its orientation.
+template <typename Stream> void writePageSetup(Stream &stream, const PageSetup &setup)
+{
+    stream.beginRecord(recordWsBool); // WSBOOL: outline and display defaults, and whether the print fits its pages
+    stream.u16(0x04C1 | (setup.fitToWidth ? 0x0100 : 0));
+    stream.endRecord();
+    for (const auto &[type, text] : {std::pair{recordHeader, &setup.header}, std::pair{recordFooter, &setup.footer}}) {
+        stream.beginRecord(type); // HEADER, FOOTER: the text printed at the top, at the bottom of every page
+        if (!text->isEmpty())
+            stream.unicodeString(*text);
+        stream.endRecord();
+    }
+    stream.beginRecord(recordHCenter); // HCENTER: centred between the left and right margins
+    stream.u16(setup.centred ? 1 : 0);
+    stream.endRecord();
+    stream.beginRecord(recordSetup); // SETUP: paper, 100 %, pages wide and tall, orientation, resolution, margins
+    stream.u16(quint16(setup.paperSize));
+    stream.u16(100);
+    stream.u16(1);
+    stream.u16(setup.fitToWidth ? 1 : 0);
+    stream.u16(0);
+    stream.u16(setup.landscape ? 0x0000 : 0x0002);
+    stream.u16(600);
+    stream.u16(600);
+    stream.f64(0.5);
+    stream.f64(0.5);
+    stream.u16(1);
+    stream.endRecord();
 }
 
 // The frozen rows and columns that fit the file; 0 when nothing is frozen.
@@ -179,6 +215,7 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
     const qsizetype start = stream.size();
     if (piece.opensSheet) {
         writeBof(stream, 0x0010);
+        writePageSetup(stream, sheet.pageSetup());
         writeColumnWidths(stream, sheetLayout.columnCharacters); // none yet while laying out
         stream.beginRecord(recordDimensions); // DIMENSIONS: used rows and columns
         const bool known = sheetLayout.firstRow >= 0;

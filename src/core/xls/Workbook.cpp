@@ -1,8 +1,13 @@
 #include "Workbook.h"
 
 #include "text/TextHelpers.h"
+#include "text/Translate.h"
+#include "XlsWriter.h"
+#include "XlsxWriter.h"
 
 #include <QLocale>
+#include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +28,7 @@ SheetCell SheetCell::ofText(int column, TextSpan text, const CellStyle &style)
     SheetCell cell;
     cell.columnIndex = quint16(column);
     cell.flags = flagsOf(style);
+    cell.digits = digitsOf(style);
     cell.payload[0] = text.start;
     cell.payload[1] = text.length;
     return cell;
@@ -45,6 +51,10 @@ QStringView WorkbookSheet::text(const SheetCell &cell) const
 
 QString WorkbookSheet::shownText(const SheetCell &cell) const
 {
+    const NumberFormat format = cell.style().number;
+    double value;
+    if (format.kind != NumberFormat::General && savedNumber(cell, value))
+        return numberFormatText(value, format);
     return cell.holdsNumber() ? generalFloatText(cell.number()) : text(cell).toString();
 }
 
@@ -124,6 +134,7 @@ void WorkbookSheet::clear()
     cells = 0;
     frozenRowCount = 0;
     frozenColumnCount = 0;
+    printing = PageSetup();
     owner->noteChange();
 }
 
@@ -132,6 +143,13 @@ void WorkbookSheet::freeze(int columnCount, int rowCount)
     frozenColumnCount = std::clamp(columnCount, 0, maxColumns);
     frozenRowCount = std::clamp(rowCount, 0, maxRows);
     owner->noteChange();
+}
+
+void WorkbookSheet::setPageSetup(const PageSetup &setup)
+{
+    printing = setup;
+    printing.header.truncate(maxHeaderLength);
+    printing.footer.truncate(maxHeaderLength);
 }
 
 void WorkbookSheet::reserve(int columnCount, int rowCount)
@@ -265,11 +283,79 @@ qsizetype generalFloatCharacters(double value)
     return generalFloatText(value).size();
 }
 
+// Below this an amount's cents and a whole number's digits are counted exactly.
+constexpr double countedExactlyBelow = 1e15;
+
+// The characters of numberFormatText(value, format), without making the text for the common cases.
+qsizetype formattedCharacters(double value, const NumberFormat &format)
+{
+    const double magnitude = std::abs(value);
+    switch (format.kind) {
+    case NumberFormat::General:
+        return generalFloatCharacters(value);
+    case NumberFormat::Amount:
+        if (magnitude < countedExactlyBelow) {
+            const int digits = digitCount(static_cast<qint64>(std::nearbyint(magnitude * 100)) / 100);
+            return (value < 0 ? 1 : 0) + digits + (digits - 1) / 3 + 3;
+        }
+        break;
+    case NumberFormat::Digits:
+        if (magnitude < countedExactlyBelow && value == std::trunc(value))
+            return (value < 0 ? 1 : 0) + std::max<qsizetype>(format.digits, digitCount(qint64(magnitude)));
+        return generalFloatCharacters(value);
+    }
+    return numberFormatText(value, format).size();
+}
+
 } // namespace
+
+NumberFormat amountFormat()
+{
+    return NumberFormat{NumberFormat::Amount, 0};
+}
+
+NumberFormat digitsFormat(int digits)
+{
+    if (digits < 1 || digits > maxIdDigits)
+        return NumberFormat();
+    return NumberFormat{NumberFormat::Digits, quint8(digits)};
+}
+
+QString numberFormatCode(const NumberFormat &format)
+{
+    switch (format.kind) {
+    case NumberFormat::Amount:
+        return QStringLiteral("#,##0.00");
+    case NumberFormat::Digits:
+        return QString(format.digits, QLatin1Char('0'));
+    case NumberFormat::General:
+        break;
+    }
+    return QStringLiteral("General");
+}
+
+QString numberFormatText(double value, const NumberFormat &format)
+{
+    switch (format.kind) {
+    case NumberFormat::Amount:
+        return QLocale().toString(value, 'f', 2);
+    case NumberFormat::Digits:
+        if (std::abs(value) < countedExactlyBelow && value == std::trunc(value)) {
+            const QString digits = padLeft(QString::number(std::llabs(static_cast<qint64>(value))), QLatin1Char('0'),
+                                           format.digits);
+            return value < 0 ? QLatin1Char('-') + digits : digits;
+        }
+        break;
+    case NumberFormat::General:
+        break;
+    }
+    return generalFloatText(value);
+}
 
 int fittedCharacters(const SheetCell &cell)
 {
-    const qsizetype length = cell.holdsNumber() ? generalFloatCharacters(cell.number()) : qsizetype(cell.text().length);
+    const qsizetype length = cell.holdsNumber() ? formattedCharacters(cell.number(), cell.style().number)
+                                                : qsizetype(cell.text().length);
     return int(std::min<qsizetype>(length, widestColumnCharacters));
 }
 
@@ -283,5 +369,64 @@ std::vector<int> fittedColumnCharacters(const WorkbookSheet &sheet)
 }
 
 QString captionOf(const WorkbookSheet &sheet) { return sheet.caption(); }
+
+QString cellName(int column, int row)
+{
+    QString letters;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(row + 1);
+}
+
+void checkSheetsSavable(const Workbook &book, const QString &formatName)
+{
+    constexpr int maxSheetNameLength = 31;
+    if (sheetCountOf(book) == 0)
+        throw Error(translate("Le classeur ne contient aucune feuille à enregistrer."));
+    QSet<QString> seen;
+    for (int i = 0; i < sheetCountOf(book); ++i) {
+        const QString caption = captionOf(sheetAt(book, i));
+        const bool forbidden = caption.isEmpty() || caption.size() > maxSheetNameLength
+            || std::any_of(caption.begin(), caption.end(), [](QChar c) { return QStringView(u":\\/?*[]").contains(c); })
+            || caption.startsWith(QLatin1Char('\'')) || caption.endsWith(QLatin1Char('\''));
+        if (forbidden)
+            throw Error(fillFormat(translate("Nom de feuille refusé par le format %s: \"%s\" (1 à 31 caractères, sans : \\ / ? * [ ])."),
+                                   {formatName, caption}));
+        const QString folded = caption.toCaseFolded();
+        if (seen.contains(folded))
+            throw Error(fillFormat(translate("Deux feuilles portent le nom \"%s\": le format %s exige des noms différents."),
+                                   {caption, formatName}));
+        seen.insert(folded);
+    }
+}
+
+QString tooLongTextMessage(const WorkbookSheet &sheet, int column, int row, int maxLength, const QString &formatName)
+{
+    return fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format %s ne peut pas l'enregistrer."),
+                      {cellName(column, row), sheet.caption(), maxLength, formatName});
+}
+
+void saveWorkbook(const Workbook &book, const QString &path)
+{
+    const bool xlsx = path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
+    // Unbuffered: a buffered save file ignores a failing final flush and commits a
+    // truncated workbook over the good one. The writers send a few large blocks anyway.
+    QSaveFile file(path);
+    try {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw Error(withSystemReason(fillFormat(translate("Impossible de créer le fichier %s"), {path}),
+                                         file.errorString()));
+        if (xlsx)
+            writeXlsxWorkbook(book, file);
+        else
+            writeWorkbook(book, file);
+    } catch (...) {
+        file.cancelWriting();
+        throw;
+    }
+    if (!file.commit())
+        throw Error(withSystemReason(fillFormat(translate("Impossible d'enregistrer le fichier %s"), {path}),
+                                     file.errorString()));
+}
 
 } // namespace zolen

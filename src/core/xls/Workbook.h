@@ -15,6 +15,8 @@
 //   shown text is saved; and a text cell whose text reads as a number in the regional
 //   settings (tryLocaleTextToFloat) while its style is not the text format. Every other
 //   cell is saved as its text.
+// - A cell saved as a number whose style has a number format other than the general one
+//   shows its value in that format (numberFormatText), in the grid as in the saved file.
 // - shownCellAt(sheet, column, row) gives a cell's shown text, style and isNumber, which
 //   tells exactly that: the cell is saved as a number (what a grid aligns as one).
 // - Loaded through FreeXL, numbers become number cells; dates, times and texts text cells.
@@ -34,13 +36,52 @@ namespace zolen {
 
 class Workbook;
 
+// How a number shows: in the general format; as an amount, with two decimals and grouped
+// thousands; or as a whole number of at least `digits` digits, zeros in front (an ID read
+// as 0001 keeps its zeros).
+struct NumberFormat {
+    enum Kind : quint8 { General, Amount, Digits };
+    Kind kind = General;
+    quint8 digits = 0;  // Digits only: 1 to maxIdDigits
+    bool operator==(const NumberFormat &) const = default;
+};
+// Beyond 15 digits a number no longer holds every ID exactly: such IDs keep the general format.
+constexpr int maxIdDigits = 15;
+NumberFormat amountFormat();
+// Digits for 1 to maxIdDigits digits, the general format otherwise.
+NumberFormat digitsFormat(int digits);
+// The format code both file formats carry: "General", "#,##0.00", "0000".
+QString numberFormatCode(const NumberFormat &format);
+// A number as the format shows it, with the regional separators.
+QString numberFormatText(double value, const NumberFormat &format);
+
 // How a cell looks; the default style is the sheet's default.
 struct CellStyle {
     bool bold = false;
     // The cell's number format is "text": its text is saved as text even when it reads as a number.
     bool textFormat = false;
+    NumberFormat number;
     bool operator==(const CellStyle &) const = default;
 };
+
+// How a sheet prints. Header and footer are written in the codes both file formats carry:
+// &L, &C and &R begin the left, centre and right parts, &A is the sheet's name, &P the page,
+// &N the number of pages, && an ampersand.
+struct PageSetup {
+    // The paper by the code both file formats share (9 is A4); 0 leaves it to the reader.
+    int paperSize = 0;
+    bool landscape = false;
+    bool fitToWidth = false;  // one page wide, as many pages tall as needed
+    bool centred = false;     // centred horizontally on the page
+    QString header;
+    QString footer;
+    // The row printed again at the top of every page (-1 for none), and the leading columns
+    // printed again at the left of every page.
+    int titleRow = -1;
+    int titleColumns = 0;
+};
+// The files hold at most this many characters of a header or a footer.
+constexpr int maxHeaderLength = 255;
 
 // A cell's text and style, as the import of a register's workbook reads it and as texts are put in.
 struct CellRecord {
@@ -72,13 +113,20 @@ public:
         SheetCell cell;
         cell.columnIndex = quint16(column);
         cell.flags = quint8(flagsOf(style) | numberFlag);
+        cell.digits = digitsOf(style);
         std::memcpy(cell.payload, &value, sizeof value);
         return cell;
     }
     static SheetCell ofText(int column, TextSpan text, const CellStyle &style);
 
     int column() const { return columnIndex; }
-    CellStyle style() const { return CellStyle{(flags & boldFlag) != 0, (flags & textFormatFlag) != 0}; }
+    CellStyle style() const
+    {
+        const NumberFormat::Kind kind = (flags & amountFlag) ? NumberFormat::Amount
+            : (flags & digitsFlag)                          ? NumberFormat::Digits
+                                                            : NumberFormat::General;
+        return CellStyle{(flags & boldFlag) != 0, (flags & textFormatFlag) != 0, NumberFormat{kind, digits}};
+    }
     bool holdsNumber() const { return (flags & numberFlag) != 0; }
     // The value of a number cell.
     double number() const
@@ -91,15 +139,26 @@ public:
     TextSpan text() const { return TextSpan{payload[0], payload[1]}; }
 
 private:
-    enum : quint8 { boldFlag = 1, textFormatFlag = 2, numberFlag = 4 };
+    enum : quint8 { boldFlag = 1, textFormatFlag = 2, numberFlag = 4, amountFlag = 8, digitsFlag = 16 };
+    // A Digits format without a digit count in range is the general format.
+    static quint8 digitsOf(const CellStyle &style)
+    {
+        const NumberFormat &format = style.number;
+        return format.kind == NumberFormat::Digits && format.digits >= 1 && format.digits <= maxIdDigits ? format.digits
+                                                                                                        : 0;
+    }
     static quint8 flagsOf(const CellStyle &style)
     {
-        return quint8((style.bold ? boldFlag : 0) | (style.textFormat ? textFormatFlag : 0));
+        return quint8((style.bold ? boldFlag : 0) | (style.textFormat ? textFormatFlag : 0)
+                      | (style.number.kind == NumberFormat::Amount ? amountFlag : 0)
+                      | (digitsOf(style) > 0 ? digitsFlag : 0));
     }
     quint16 columnIndex;
     quint8 flags;
+    quint8 digits;       // of a Digits format; in the room the alignment leaves anyway
     quint32 payload[2];  // a number's 8 bytes, or a text's span
 };
+static_assert(sizeof(SheetCell) == 12);
 
 // The cells of one row, by ascending column; valid until the sheet next changes.
 using SheetRow = std::span<const SheetCell>;
@@ -150,6 +209,9 @@ public:
     int frozenRows() const { return frozenRowCount; }
     int frozenColumns() const { return frozenColumnCount; }
     void freeze(int columns, int rows);
+    const PageSetup &pageSetup() const { return printing; }
+    // Header and footer cut to maxHeaderLength characters.
+    void setPageSetup(const PageSetup &setup);
 
     const SheetCell *find(int column, int row) const;
     void set(int column, int row, const CellRecord &record);
@@ -191,6 +253,7 @@ private:
     qsizetype cells = 0;
     int frozenRowCount = 0;
     int frozenColumnCount = 0;
+    PageSetup printing;
 };
 
 // Emits changed() once per batch of changes: at once outside beginBookUpdate/endBookUpdate,
@@ -274,14 +337,30 @@ constexpr int widestColumnCharacters = 40;
 // The characters a cell shows, capped at widestColumnCharacters: what the grid and the saved
 // file fit a column's width to.
 int fittedCharacters(const SheetCell &cell);
+// The width of a column fitted to that many characters, in widths of the digit zero: the
+// capitals of the files' font are about 1.25 digits wide, and a digit of margin; 0 (the
+// default width) for an empty column.
+inline double fittedColumnWidth(int characters)
+{
+    return characters > 0 ? characters * 1.25 + 1 : 0;
+}
 // Per column, its widest cell's fittedCharacters (0 for an empty column).
 std::vector<int> fittedColumnCharacters(const WorkbookSheet &sheet);
+// A1-style name of a cell, for messages.
+QString cellName(int column, int row);
+// Raises Error for a book without sheets, or one whose captions are not sheet names that
+// spreadsheet files carry: 1 to 31 characters, none of : \ / ? * [ ], no quote at either
+// end, no two alike regardless of case. The message names the file format (".xls").
+void checkSheetsSavable(const Workbook &book, const QString &formatName);
+// The message for a cell text longer than the file format holds.
+QString tooLongTextMessage(const WorkbookSheet &sheet, int column, int row, int maxLength, const QString &formatName);
 // Replaces the book's sheets by those of an .xls file (XlsReader). A missing file raises
 // "Invalid file <path> name"; a file that is not a readable workbook raises a clear Error
 // and leaves the book as it was.
 void loadWorkbook(Workbook &book, const QString &path);
-// Saves the book as an .xls file (XlsWriter), replacing an existing file only once the new
-// one is complete; raises Error when the book cannot be saved.
+// Saves the book as an .xlsx file (XlsxWriter) when the path ends in .xlsx, in any letter
+// case, and as an .xls file (XlsWriter) otherwise, replacing an existing file only once the
+// new one is complete; raises Error when the book cannot be saved.
 void saveWorkbook(const Workbook &book, const QString &path);
 
 } // namespace zolen

@@ -1,6 +1,6 @@
 #pragma once
-// The workbook globals substream of a BIFF8 file: fonts, cell formats, the sheet list and
-// the shared strings, written ahead of the sheets.
+// The workbook globals substream of a BIFF8 file: fonts, number and cell formats, the sheet
+// list, the print titles and the shared strings, written ahead of the sheets.
 #include "SharedStringTable.h"
 #include "Workbook.h"
 
@@ -11,17 +11,30 @@
 namespace zolen {
 
 // The XF record (cell format) a cell of that style refers to: from 15 on (the built-in
-// style records come first), default, text, bold, bold text.
+// style records come first), for the plain font and then for the bold one, the general
+// format, the text format, the amount format, then the formats of 1 to maxIdDigits digits.
 constexpr quint16 defaultCellXf = 15;
+constexpr int cellXfsPerFont = 3 + maxIdDigits;
 inline quint16 cellFormatIndex(const CellStyle &style)
 {
-    return defaultCellXf + (style.textFormat ? 1 : 0) + (style.bold ? 2 : 0);
+    const NumberFormat &number = style.number;
+    const int format = style.textFormat                                                          ? 1
+        : number.kind == NumberFormat::Amount                                                    ? 2
+        : number.kind == NumberFormat::Digits && number.digits >= 1 && number.digits <= maxIdDigits ? 2 + number.digits
+                                                                                                  : 0;
+    return quint16(defaultCellXf + (style.bold ? cellXfsPerFont : 0) + format);
 }
 
-// The globals for sheets of those captions and substream sizes, which follow the globals in
-// this order; each sheet's offset is filled in from the sizes.
+// The row and the leading columns a sheet repeats on every printed page; -1 and 0 for none.
+struct PrintTitles {
+    int row = -1;
+    int columns = 0;
+};
+
+// The globals for sheets of those captions, substream sizes and print titles, the sheets
+// following the globals in this order; each sheet's offset is filled in from the sizes.
 QByteArray writeGlobals(const QStringList &captions, const std::vector<qsizetype> &sheetSizes,
-                           const SharedStringTable &strings);
+                        const std::vector<PrintTitles> &titles, const SharedStringTable &strings);
 
 // The BOF record that opens a substream: globals (0x0005) or worksheet (0x0010), and the
 // EOF record that ends it. Stream: a RecordStream, or whatever counts the same calls.

@@ -7,8 +7,6 @@
 #include "SheetStream.h"
 
 #include <QLocale>
-#include <QSaveFile>
-#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -20,28 +18,6 @@
 namespace zolen {
 
 namespace {
-
-constexpr int maxSheetNameLength = 31;
-
-// Names Excel accepts: 1 to 31 characters, none of : \ / ? * [ ], no quote at either end,
-// and no two alike regardless of case.
-void checkSheetNames(const QStringList &captions)
-{
-    QSet<QString> seen;
-    for (const QString &caption : captions) {
-        const bool forbidden = caption.isEmpty() || caption.size() > maxSheetNameLength
-            || std::any_of(caption.begin(), caption.end(), [](QChar c) { return QStringView(u":\\/?*[]").contains(c); })
-            || caption.startsWith(QLatin1Char('\'')) || caption.endsWith(QLatin1Char('\''));
-        if (forbidden)
-            throw Error(fillFormat(translate("Nom de feuille refusé par le format .xls: \"%s\" (1 à 31 caractères, sans : \\ / ? * [ ])."),
-                                   {caption}));
-        const QString folded = caption.toCaseFolded();
-        if (seen.contains(folded))
-            throw Error(fillFormat(translate("Deux feuilles portent le nom \"%s\": le format .xls exige des noms différents."),
-                                   {caption}));
-        seen.insert(folded);
-    }
-}
 
 // Pieces of about this many cells: enough of them for the two threads to share the work
 // evenly, few enough that handing them over costs nothing.
@@ -80,15 +56,6 @@ private:
     std::thread thread;  // last: started once the rest stands
 };
 
-// A1-style name of a cell, for messages.
-QString cellName(int column, int row)
-{
-    QString letters;
-    for (int c = column + 1; c > 0; c = (c - 1) / 26)
-        letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters + QString::number(row + 1);
-}
-
 // Raises the error of the first cell of a piece that BIFF8 cannot hold.
 void refuseOverflow(const WorkbookSheet &sheet, const PieceLayout &piece)
 {
@@ -101,8 +68,8 @@ void refuseOverflow(const WorkbookSheet &sheet, const PieceLayout &piece)
     case PieceLayout::TooManyColumns:
         throw Error(tooManyColumnsMessage(sheet.caption()));
     case PieceLayout::TextTooLong:
-        throw Error(fillFormat(translate("La cellule %s de la feuille %s a plus de %d caractères: le format .xls ne peut pas l'enregistrer."),
-                               {cellName(piece.overflowColumn, piece.overflowRow), sheet.caption(), maxXlsTextLength}));
+        throw Error(tooLongTextMessage(sheet, piece.overflowColumn, piece.overflowRow, maxXlsTextLength,
+                                       QStringLiteral(".xls")));
     }
 }
 
@@ -110,12 +77,10 @@ void refuseOverflow(const WorkbookSheet &sheet, const PieceLayout &piece)
 
 void writeWorkbook(const Workbook &book, QIODevice &device)
 {
-    if (sheetCountOf(book) == 0)
-        throw Error(translate("Le classeur ne contient aucune feuille à enregistrer."));
+    checkSheetsSavable(book, QStringLiteral(".xls"));
     QStringList captions;
     for (int i = 0; i < sheetCountOf(book); ++i)
         captions << captionOf(sheetAt(book, i));
-    checkSheetNames(captions);
 
     // The regional separator, taken here once: the helper thread must not ask for it.
     const QString decimalPoint = QLocale().decimalPoint();
@@ -164,7 +129,12 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         sheetSizes.push_back(layout.size);
         contentSize += layout.size;
     }
-    const QByteArray globals = writeGlobals(captions, sheetSizes, strings);
+    std::vector<PrintTitles> titles;
+    for (int i = 0; i < sheetCountOf(book); ++i) {
+        const PageSetup &setup = sheetAt(book, i).pageSetup();
+        titles.push_back({setup.titleRow < maxXlsRows ? setup.titleRow : -1, std::min(setup.titleColumns, maxXlsColumns)});
+    }
+    const QByteArray globals = writeGlobals(captions, sheetSizes, titles, strings);
     contentSize += globals.size();
 
     // Pieces written in turns: this thread writes the even ones straight to the file, the
@@ -244,25 +214,6 @@ void writeWorkbook(const Workbook &book, QIODevice &device)
         }
         helper.finish();
     });
-}
-
-void saveWorkbook(const Workbook &book, const QString &path)
-{
-    // Unbuffered: a buffered save file ignores a failing final flush and commits a
-    // truncated workbook over the good one. The writer sends a few large blocks anyway.
-    QSaveFile file(path);
-    try {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            throw Error(withSystemReason(fillFormat(translate("Impossible de créer le fichier %s"), {path}),
-                                         file.errorString()));
-        writeWorkbook(book, file);
-    } catch (...) {
-        file.cancelWriting();
-        throw;
-    }
-    if (!file.commit())
-        throw Error(withSystemReason(fillFormat(translate("Impossible d'enregistrer le fichier %s"), {path}),
-                                     file.errorString()));
 }
 
 } // namespace zolen

@@ -310,10 +310,10 @@ TEST(ImportToWorkbook, EachFamilyFromCardToSheets)
         const WorkbookSheet &functions = sheetAt(book, 0);
         EXPECT_EQ(cellRecordAt(functions, 0, 4).text, family.functionsKey);
         EXPECT_EQ(cellRecordAt(functions, 1, 4).text, "CAFE");
-        EXPECT_EQ(cellRecordAt(functions, 2, 4).text, "4.5");
+        EXPECT_EQ(cellRecordAt(functions, 2, 4).text, "4.50");
         EXPECT_EQ(cellRecordAt(functions, 3, 3).text, "15-03-15");
-        EXPECT_EQ(cellRecordAt(functions, 3, 4).text, "3");
-        EXPECT_EQ(cellRecordAt(functions, 4, 4).text, "1.5");
+        EXPECT_EQ(cellRecordAt(functions, 3, 4).text, "3.00");
+        EXPECT_EQ(cellRecordAt(functions, 4, 4).text, "1.50");
 
         // Ticked, "Forcer la relecture" would make the spreadsheet family take
         // every workbook again.

@@ -49,13 +49,19 @@ TEST_F(CashierTableTest, EveryCashierGetsEveryItem)
     const QString days = "CAISSIER|DESIGNATION|TOTAL|05-09-14|06-09-14";
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0)), QStringList({
         "CAISSIERS", "", "Euro", days,
-        "01|CA|30|20|10", "01|RETOUR|-5|-5", "02|CA|31|31", "02|RETOUR|0", "",
+        "01|CA|30.00|20.00|10.00", "01|RETOUR|-5.00|-5.00", "02|CA|31.00|31.00", "02|RETOUR|0.00", "",
         "Quantité/No", days,
         "01|CA|3|2|1", "01|RETOUR|1|1", "02|CA|4|4", "02|RETOUR|0",
     }));
     // Down to the first day captions, and the cashier and designation columns, stay in view.
     EXPECT_EQ(sheetAt(book, 0).frozenRows(), 4);
     EXPECT_EQ(sheetAt(book, 0).frozenColumns(), 2);
+    // The cashier 01 keeps its zero; the item CA is a text.
+    EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 0, 4).style.number, digitsFormat(2));
+    EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 1, 4).style.number, NumberFormat());
+    EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 2, 4).style.number, amountFormat());
+    EXPECT_EQ(cellRecordAt(sheetAt(book, 0), 2, 12).style.number, NumberFormat());
+    EXPECT_TRUE(sheetAt(book, 0).pageSetup().landscape);
 }
 
 TEST_F(CashierTableTest, PairsWhoseJoinedKeysAreEqualShareTheirSums)
@@ -73,7 +79,7 @@ TEST_F(CashierTableTest, ZeroSumFilterAndShowZero)
     settings.options.allLines = settings.options.showZeros = true;
     feed(5, dayNumber(5), {"11,01,CA,1,-1"});
     table.writeSheet(book, "CAISSIERS", dayNumber(4), dayNumber(5), settings);
-    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|-1|0|-1");
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|-1.00|0.00|-1.00");
 }
 
 TEST_F(CashierTableTest, CancellingFiguresComeToZero)
@@ -82,7 +88,7 @@ TEST_F(CashierTableTest, CancellingFiguresComeToZero)
     feed(5, dayNumber(5), {"11,01,CA,1,0.10", "11,01,CA,1,0.20", "11,01,CA,1,-0.30"});
     EXPECT_EQ(table.amountOn(dayNumber(5), "01CA"), 0);
     table.writeSheet(book, "CAISSIERS", dayNumber(5), dayNumber(5), settings);
-    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|0|0");
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "01|CA|0.00|0.00");
 }
 
 TEST_F(CashierTableTest, TextRegistersAreIgnoredButTheirDayCounts)

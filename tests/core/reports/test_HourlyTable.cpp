@@ -70,8 +70,8 @@ TEST_F(HourlyTableTest, CancellingFiguresComeToZero)
         EXPECT_EQ(table.hourValue(kind, dayNumber(1), "10-11"), kind % 2 ? 0 : 3) << kind;
     table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(1), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
-    EXPECT_EQ(grid[4], "10-11|10-11|0");
-    EXPECT_EQ(grid[12], "10-11|10-11|0");
+    EXPECT_EQ(grid[4], "10-11|10-11|0.00");
+    EXPECT_EQ(grid[12], "10-11|10-11|0.00");
 }
 
 TEST_F(HourlyTableTest, SheetHasFourBlocks)
@@ -81,9 +81,9 @@ TEST_F(HourlyTableTest, SheetHasFourBlocks)
     table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2), settings);
     const QString days = "ID|HEURE|TOTAL|01-09-13|02-09-13";
     EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0)), QStringList({
-        "HORAIRE", "", "Euro Net", days, "08-09|08-09|3.5|2.5|1", "09-10|09-10|6|6", "",
+        "HORAIRE", "", "Euro Net", days, "08-09|08-09|3.50|2.50|1.00", "09-10|09-10|6.00|6.00", "",
         "Qté Net", days, "08-09|08-09|2|1|1", "09-10|09-10|5|5", "",
-        "Euro brut", days, "08-09|08-09|5|4|1", "09-10|09-10|8|8", "",
+        "Euro brut", days, "08-09|08-09|5.00|4.00|1.00", "09-10|09-10|8.00|8.00", "",
         "Qté brut", days, "08-09|08-09|4|3|1", "09-10|09-10|7|7",
     }));
     EXPECT_EQ(sheetAt(book, 0).frozenRows(), 4);
@@ -98,8 +98,9 @@ TEST_F(HourlyTableTest, ShowZeroAndNoRows)
     feed(4, dayNumber(2), {R"("10-11","","","0","0.00","1","2.00")"});
     table.writeSheet(book, "HORAIRE", dayNumber(1), dayNumber(2), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
-    EXPECT_EQ(grid[4], "10-11|10-11|0|0|0");
-    EXPECT_EQ(grid[12], "10-11|10-11|2|0|2");
+    EXPECT_EQ(grid[4], "10-11|10-11|0.00|0.00|0.00");
+    EXPECT_EQ(grid[8], "10-11|10-11|0|0|0");
+    EXPECT_EQ(grid[12], "10-11|10-11|2.00|0.00|2.00");
 }
 
 } // namespace

@@ -78,8 +78,8 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
         "",
         "Euro",
         "ID|DESIGNATION|TOTAL|01-09-13|02-09-13|03-09-13|04-09-13|05-09-13",
-        "0001|JUPILER|4,5|3||1,5",
-        "0002|COCA|1,6|1,6",
+        "0001|JUPILER|4,50|3,00||1,50",
+        "0002|COCA|1,60|1,60",
         "",
         "Quantité/No",
         "ID|DESIGNATION|TOTAL|01-09-13|02-09-13|03-09-13|04-09-13|05-09-13",
@@ -88,6 +88,23 @@ TEST_F(ItemDayTableTest, SheetLayoutWithIdColumnAndEmptyDays)
     }));
     EXPECT_EQ(sheet.frozenRows(), 4);
     EXPECT_EQ(sheet.frozenColumns(), 2);
+    // The ID keeps its zeros as a number; amounts and counts as their blocks say.
+    EXPECT_EQ(cellRecordAt(sheet, 0, 4).style.number, digitsFormat(4));
+    EXPECT_TRUE(shownCellAt(sheet, 0, 4).isNumber);
+    EXPECT_EQ(cellRecordAt(sheet, 2, 4).style.number, amountFormat());
+    EXPECT_EQ(cellRecordAt(sheet, 3, 5).style.number, amountFormat());
+    EXPECT_EQ(cellRecordAt(sheet, 2, 11).style.number, NumberFormat());
+    EXPECT_EQ(cellRecordAt(sheet, 3, 8).style.number, NumberFormat());  // a day caption stays text
+    EXPECT_FALSE(shownCellAt(sheet, 3, 8).isNumber);
+    // Printed landscape, one page wide, the caption and the month on every page, and the
+    // day captions with the ID and designation columns, not the "Euro" above them.
+    const PageSetup &printing = sheet.pageSetup();
+    EXPECT_TRUE(printing.landscape && printing.fitToWidth && printing.centred);
+    EXPECT_EQ(printing.titleRow, 3);
+    EXPECT_EQ(printing.titleColumns, 2);
+    EXPECT_EQ(printing.paperSize, 9);
+    EXPECT_EQ(printing.header, "&L&A&R2013 septembre");
+    EXPECT_EQ(printing.footer, "&CPage &P / &N");
 }
 
 // Sums are kept as their 15-digit texts: a refund that nets a day, or the month, to zero
@@ -102,14 +119,14 @@ TEST_F(ItemDayTableTest, CancellingFiguresComeToZero)
     EXPECT_EQ(table.amountOn(septemberDay(1), "0002"), 0.3);
     table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2), settings);
     const WorkbookSheet &sheet = sheetAt(book, 0);
-    EXPECT_EQ(testSupport::sheetGrid(sheet).mid(4, 2), QStringList({"0001|CAFE|0", "0002|THE|0|0.3|-0.3"}));
+    EXPECT_EQ(testSupport::sheetGrid(sheet).mid(4, 2), QStringList({"0001|CAFE|0.00", "0002|THE|0.00|0.30|-0.30"}));
     EXPECT_TRUE(shownCellAt(sheet, 2, 4).isNumber);
     EXPECT_EQ(sheet.find(2, 5)->number(), 0);
 
     settings.options.showZeros = true;
     clearBook(book);
     table.writeSheet(book, "ARTICLES PLU", septemberDay(1), septemberDay(2), settings);
-    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|CAFE|0|0|0");
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|CAFE|0.00|0.00|0.00");
 }
 
 TEST_F(ItemDayTableTest, KeysDifferingInCaseShareOneRow)
@@ -118,7 +135,7 @@ TEST_F(ItemDayTableTest, KeysDifferingInCaseShareOneRow)
     feed(septemberDay(2), {R"("ABC","Second","2","3.00")", R"("B","Bb","1","1.00")"});
     table.writeSheet(book, "GROUPES", septemberDay(1), septemberDay(2), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
-    EXPECT_EQ(grid.mid(4, 2), QStringList({"abc|Second|5|2|3", "b|Bb|2|1|1"}));
+    EXPECT_EQ(grid.mid(4, 2), QStringList({"abc|Second|5.00|2.00|3.00", "b|Bb|2.00|1.00|1.00"}));
     EXPECT_EQ(grid.mid(9, 2), QStringList({"abc|Second|3|1|2", "b|Bb|2|1|1"}));
 }
 
@@ -128,7 +145,7 @@ TEST_F(ItemDayTableTest, ShowZeroFillsEveryDayCell)
     feed(septemberDay(1), {R"("0001","JUPILER","2","3.50")"});
     table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(3), settings);
     const QStringList grid = testSupport::sheetGrid(sheetAt(book, 0));
-    EXPECT_EQ(grid[4], "0001|JUPILER|3.5|3.5|0|0");
+    EXPECT_EQ(grid[4], "0001|JUPILER|3.50|3.50|0.00|0.00");
     EXPECT_EQ(grid[8], "0001|JUPILER|2|2|0|0");
 }
 
@@ -144,7 +161,7 @@ TEST_F(ItemDayTableTest, ZeroLinesOnlyWithAllLines)
     feed(septemberDay(1), {R"("0001","ZERO","0","0.00")"});
     table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1), settings);
     ASSERT_EQ(sheetCountOf(book), 1);
-    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|ZERO|0");
+    EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0))[4], "0001|ZERO|0.00");
 }
 
 TEST_F(ItemDayTableTest, EmptyDayRangeAddsNoSheet)
@@ -164,7 +181,7 @@ TEST_F(ItemDayTableTest, SpreadsheetRegistersHaveNoIdColumn)
         table.writeSheet(book, "FONCTIONS", septemberDay(1), septemberDay(1), settings);
         EXPECT_EQ(testSupport::sheetGrid(sheetAt(book, 0)), QStringList({"FONCTIONS", "", "Euro",
                                                          "|DESIGNATION|TOTAL|01-09-13",
-                                                         "|CA|10.5|10.5", "", "Quantité/No",
+                                                         "|CA|10.50|10.50", "", "Quantité/No",
                                                          "|DESIGNATION|TOTAL|01-09-13",
                                                          "|CA|2|2"}));
     }

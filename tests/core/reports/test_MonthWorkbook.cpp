@@ -235,7 +235,7 @@ TEST_F(MonthWorkbookTest, MonthFrom2012)
     EXPECT_EQ(sheet.columnCount(), 3 + 28);
     EXPECT_EQ(cellRecordAt(sheet, 3, 3).text, "02-03-12");
     EXPECT_EQ(cellRecordAt(sheet, 30, 3).text, "29-03-12");
-    EXPECT_EQ(cellRecordAt(sheet, 2, 4).text, "10.5");
+    EXPECT_EQ(cellRecordAt(sheet, 2, 4).text, "10.50");
     EXPECT_EQ(log.last(), QString::fromUtf8(" - Zolen a trouvé des données du 02-03-12 au 29-03-12"));
 }
 

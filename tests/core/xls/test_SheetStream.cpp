@@ -9,12 +9,16 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <set>
 
 using namespace zolen;
 
 using testSupport::ScopedLocale;
 
 namespace {
+
+// WSBOOL, HEADER, FOOTER, HCENTER, SETUP.
+constexpr size_t pageSetupRecords = 5;
 
 // A cell as the sheet substream stores it.
 struct StoredCell {
@@ -32,6 +36,7 @@ struct ParsedSheet {
     std::vector<QByteArray> columnInfos;
     quint16 windowFlags = 0;
     QByteArray pane;
+    std::map<quint16, QByteArray> printing;  // page setup records by type
 };
 
 double fromRk(quint32 rk)
@@ -72,6 +77,9 @@ ParsedSheet parse(const QByteArray &stream)
             break;
         case 0x0041:
             sheet.pane = QByteArray(data, length);
+            break;
+        case 0x0081: case 0x0014: case 0x0015: case 0x0083: case 0x00A1:
+            sheet.printing[type] = QByteArray(data, length);
             break;
         case 0x0203: {
             StoredCell cell{true, 0, 0, u16(data + 4)};
@@ -118,13 +126,14 @@ QByteArray streamOf(const WorkbookSheet &sheet, SharedStringTable &strings)
 }
 
 QByteArray sheetWith(const std::vector<std::tuple<int, int, QString>> &cells, SharedStringTable &strings,
-                     CellStyle style = {}, std::pair<int, int> frozen = {})
+                     CellStyle style = {}, std::pair<int, int> frozen = {}, const PageSetup &setup = {})
 {
     Workbook book;
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("S"));
     for (const auto &[column, row, text] : cells)
         setCellRecord(sheet, column, row, CellRecord{text, style});
     sheet.freeze(frozen.first, frozen.second);
+    sheet.setPageSetup(setup);
     return streamOf(sheet, strings);
 }
 
@@ -216,6 +225,42 @@ TEST(SheetStream, ACellFormattedAsTextStaysText)
     EXPECT_NE(cellFormatIndex(asText), cellFormatIndex(CellStyle()));
 }
 
+// Each style has a cell format of its own (XF), numbers keep their values whatever their
+// format, and an ID read as 0001 is the number 1 shown with four digits.
+TEST(SheetStream, EveryCellRefersToTheFormatOfItsStyle)
+{
+    ScopedLocale locale(QStringLiteral("fr_FR"));
+    const auto styled = [](bool bold, NumberFormat number) {
+        CellStyle style;
+        style.bold = bold;
+        style.number = number;
+        return style;
+    };
+    const CellStyle styles[] = {styled(false, {}),          styled(false, amountFormat()), styled(false, digitsFormat(4)),
+                                styled(false, digitsFormat(1)), styled(false, digitsFormat(maxIdDigits)),
+                                styled(true, {}),           styled(true, amountFormat()),  styled(true, digitsFormat(4))};
+    Workbook book;
+    WorkbookSheet &cells = appendSheet(book, QStringLiteral("S"));
+    for (int column = 0; column < int(std::size(styles)); ++column) {
+        setCellNumber(cells, column, 0, 220.4, styles[column]);
+        setCellRecord(cells, column, 1, CellRecord{QStringLiteral("0001"), styles[column]});
+    }
+    SharedStringTable strings;
+    const ParsedSheet sheet = parse(streamOf(cells, strings));
+    std::set<quint16> formats;
+    for (int column = 0; column < int(std::size(styles)); ++column) {
+        for (int row = 0; row < 2; ++row) {
+            const StoredCell &cell = sheet.cells.at({row, column});
+            EXPECT_TRUE(cell.number) << column;
+            EXPECT_EQ(cell.value, row == 0 ? 220.4 : 1) << column;
+            EXPECT_EQ(cell.format, cellFormatIndex(styles[column])) << column;
+        }
+        formats.insert(cellFormatIndex(styles[column]));
+    }
+    EXPECT_EQ(formats.size(), std::size(styles));
+    EXPECT_EQ(strings.uniqueCount(), 0u);
+}
+
 TEST(SheetStream, CellsAreWrittenRowByRowWithExactDimensions)
 {
     ScopedLocale locale(QStringLiteral("fr_FR"));
@@ -230,7 +275,7 @@ TEST(SheetStream, CellsAreWrittenRowByRowWithExactDimensions)
                                                {9, 6, QString()}},
                                               strings));
     EXPECT_EQ(sheet.types.front(), 0x0809);
-    EXPECT_EQ(sheet.types[1 + sheet.columnInfos.size()], 0x0200);
+    EXPECT_EQ(sheet.types[1 + pageSetupRecords + sheet.columnInfos.size()], 0x0200);
     EXPECT_EQ(sheet.types[sheet.types.size() - 2], 0x023E);
     EXPECT_EQ(sheet.types.back(), 0x000A);
     // Rows 2 to 4, columns B to H.
@@ -273,6 +318,10 @@ TEST(SheetStream, ASheetWrittenInPiecesIsTheSheetWrittenWhole)
         for (int column = 6; column < 6 + row % 9; ++column)
             setCellNumber(sheet, column, row, row * 0.5 + column, CellStyle());
     }
+    // The widest cells of columns 0 and 7 lie in the first piece only, of column 1 in the last.
+    setCellRecord(sheet, 0, 3, CellRecord{QStringLiteral("a designation of thirty chars."), CellStyle()});
+    setCellNumber(sheet, 7, 3, 1234567.25, CellStyle());
+    setCellRecord(sheet, 1, 299, CellRecord{QStringLiteral("the last one"), CellStyle()});
     sheet.freeze(2, 4);
     const std::vector<SheetPiece> pieces = cutIntoPieces(book, 100);
     ASSERT_GT(pieces.size(), 10u);
@@ -294,6 +343,8 @@ TEST(SheetStream, ASheetWrittenInPiecesIsTheSheetWrittenWhole)
             strings.add(text);
     }
     merged.size += columnWidthsSize(merged);
+    EXPECT_EQ(merged.columnCharacters, fittedColumnCharacters(sheet));
+    EXPECT_EQ(merged.columnCharacters[0], 30);
     EXPECT_EQ(merged.size, whole.size());
     EXPECT_EQ(QList<int>({merged.firstRow, merged.lastRow, merged.firstColumn, merged.lastColumn}),
               QList<int>({2, 299, 0, 13}));
@@ -353,9 +404,9 @@ TEST(SheetStream, ColumnWidthsFollowTheLongestTextUpToTheCap)
         columnInfo(6, 6, 1),
     }; // columns 5 and 7 (only an empty text) keep the default width
     EXPECT_EQ(sheet.columnInfos, expected);
-    // Before DIMENSIONS, right after BOF.
-    EXPECT_EQ(sheet.types[1], 0x007D);
-    EXPECT_EQ(sheet.types[1 + expected.size()], 0x0200);
+    // Before DIMENSIONS, right after BOF and the page setup.
+    EXPECT_EQ(sheet.types[1 + pageSetupRecords], 0x007D);
+    EXPECT_EQ(sheet.types[1 + pageSetupRecords + expected.size()], 0x0200);
 }
 
 // PANE: frozen columns, frozen rows, first row and column of the scrolling part, active pane.
@@ -371,6 +422,10 @@ TEST(SheetStream, FrozenRowsAndColumnsAreWrittenAsFrozenPanes)
         {0, 3, "00000300030000000200"}, // rows only: lower left
         {2, 0, "02000000000002000100"}, // columns only: upper right
         {0, 0, ""},
+        // At the limits of the file: the 16-bit fields hold the last row and column, never 0.
+        {0, 65536, "0000FFFFFFFF00000200"},
+        {256, 0, "FF0000000000FF000100"},
+        {300, 70000, "FF00FFFFFFFFFF000000"},
     };
     for (const Case &test : cases) {
         SharedStringTable strings;
@@ -383,5 +438,56 @@ TEST(SheetStream, FrozenRowsAndColumnsAreWrittenAsFrozenPanes)
         ASSERT_GE(sheet.types.size(), 3u);
         EXPECT_EQ(sheet.types[sheet.types.size() - (frozen ? 3 : 2)], 0x023E);
         EXPECT_EQ(sheet.types.back(), 0x000A);
+    }
+}
+
+// Page setup, right after BOF: WSBOOL (fit to pages), HEADER, FOOTER, HCENTER, SETUP
+// (paper, 100 %, first page 1, pages wide and tall, orientation, resolutions,
+// header and footer margins, copies).
+TEST(SheetStream, PageSetupIsWrittenAheadOfTheColumnWidths)
+{
+    const auto setupRecord = [](quint8 paper, bool fit, bool landscape) {
+        QByteArray bytes = QByteArray::fromHex("00" "0064000100");
+        bytes[0] = char(paper);
+        bytes += QByteArray::fromHex(fit ? "01000000" : "00000000");
+        bytes += QByteArray::fromHex(landscape ? "0000" : "0200");
+        bytes += QByteArray::fromHex("58025802");
+        bytes += QByteArray::fromHex("000000000000E03F000000000000E03F");
+        bytes += QByteArray::fromHex("0100");
+        return bytes;
+    };
+    PageSetup report;
+    report.paperSize = 9;
+    report.landscape = true;
+    report.fitToWidth = true;
+    report.centred = true;
+    report.header = QStringLiteral("&L&A&R2013 septembre");
+    report.footer = QStringLiteral("&CPage &P / &N €");
+    struct Case {
+        PageSetup setup;
+        std::map<quint16, QByteArray> records;
+    };
+    const Case cases[] = {
+        {report,
+         {{0x0081, QByteArray::fromHex("C105")},
+          {0x0014, QByteArray::fromHex("140000") + "&L&A&R2013 septembre"},
+          {0x0015, QByteArray::fromHex("100001")
+                       + QByteArray::fromRawData(reinterpret_cast<const char *>(u"&CPage &P / &N €"), 32)},
+          {0x0083, QByteArray::fromHex("0100")},
+          {0x00A1, setupRecord(9, true, true)}}},
+        {PageSetup(),
+         {{0x0081, QByteArray::fromHex("C104")},
+          {0x0014, QByteArray()},
+          {0x0015, QByteArray()},
+          {0x0083, QByteArray::fromHex("0000")},
+          {0x00A1, setupRecord(0, false, false)}}},
+    };
+    for (const Case &test : cases) {
+        SharedStringTable strings;
+        const ParsedSheet sheet =
+            parse(sheetWith({{0, 0, QStringLiteral("a")}}, strings, {}, {}, test.setup));
+        EXPECT_EQ(sheet.printing, test.records) << test.setup.header.toStdString();
+        EXPECT_EQ(std::vector<quint16>(sheet.types.begin(), sheet.types.begin() + 7),
+                  (std::vector<quint16>{0x0809, 0x0081, 0x0014, 0x0015, 0x0083, 0x00A1, 0x007D}));
     }
 }

@@ -68,10 +68,56 @@ TEST(Workbook, ANumberIsFittedToTheTextItShows)
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("A"));
     const double values[] = {0, -0.0, 7, -12, 0.05, -0.5, 12.3, 1234.56, -99999.99, 1e12 + 0.01, 0.1 + 0.2,
                              1.0 / 3, 5.55111512312578e-17, 1e20, -123456789012345.0};
-    for (double value : values) {
-        setCellNumber(sheet, 0, 0, value, CellStyle());
-        EXPECT_EQ(fittedCharacters(sheet.row(0)[0]), generalFloatText(value).size()) << generalFloatText(value).toStdString();
+    const NumberFormat formats[] = {NumberFormat(), amountFormat(), digitsFormat(4), digitsFormat(maxIdDigits)};
+    for (const NumberFormat &format : formats) {
+        CellStyle style;
+        style.number = format;
+        for (double value : values) {
+            setCellNumber(sheet, 0, 0, value, style);
+            const QString shown = shownCellAt(sheet, 0, 0).text;
+            EXPECT_EQ(fittedCharacters(sheet.row(0)[0]), std::min<qsizetype>(shown.size(), widestColumnCharacters))
+                << shown.toStdString();
+        }
     }
+}
+
+// Numbers show in their cell's format, with the regional separators; a text that reads
+// as a number as well. The style, format included, is the cell's.
+TEST(Workbook, NumbersShowInTheFormatOfTheirCell)
+{
+    testSupport::ScopedLocale locale(QStringLiteral("de_DE"));
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("A"));
+    struct Case {
+        double value;
+        NumberFormat format;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {220.4, amountFormat(), "220,40"},       {190, amountFormat(), "190,00"},
+        {-1234567.126, amountFormat(), "-1.234.567,13"}, {3.3, NumberFormat(), "3,3"},
+        {1, digitsFormat(4), "0001"},            {12345, digitsFormat(4), "12345"},
+        {-7, digitsFormat(3), "-007"},           {2.5, digitsFormat(4), "2,5"},  // not a whole number
+        {1, digitsFormat(0), "1"},               {1, digitsFormat(maxIdDigits + 1), "1"},  // no such format
+    };
+    for (const Case &test : cases) {
+        CellStyle style;
+        style.bold = true;
+        style.number = test.format;
+        setCellNumber(sheet, 0, 0, test.value, style);
+        EXPECT_EQ(shownCellAt(sheet, 0, 0).text, QString::fromUtf8(test.shown)) << test.shown;
+        const NumberFormat kept = shownCellAt(sheet, 0, 0).style.number;
+        EXPECT_EQ(numberFormatCode(kept), numberFormatCode(test.format)) << test.shown;
+        EXPECT_TRUE(shownCellAt(sheet, 0, 0).style.bold);
+    }
+    CellStyle id;
+    id.number = digitsFormat(4);
+    setCellRecord(sheet, 1, 0, CellRecord{QStringLiteral("0012"), id});
+    setCellRecord(sheet, 2, 0, CellRecord{QStringLiteral("A12"), id});
+    EXPECT_EQ(shownCellAt(sheet, 1, 0).text, QStringLiteral("0012"));
+    EXPECT_TRUE(shownCellAt(sheet, 1, 0).isNumber);
+    EXPECT_EQ(shownCellAt(sheet, 2, 0).text, QStringLiteral("A12"));
+    EXPECT_EQ(shownCellAt(sheet, 2, 0).style, id);
 }
 
 TEST(Workbook, APageOutsideTheBookIsAnInvalidPageNumber)

@@ -3,13 +3,11 @@
 #include "text/TextHelpers.h"
 #include "xls/Workbook.h"
 #include "TestSupport.h"
+#include "WorkbookDump.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +15,7 @@
 using namespace zolen;
 
 using testSupport::ScopedLocale;
+using testSupport::readWithXlrd;
 
 namespace {
 
@@ -31,65 +30,8 @@ struct Expected {
     CellStyle style = {};
 };
 
-struct XlrdCell {
-    int type;
-    QJsonValue value;
-    int weight;
-    QString format;
-};
-
-struct XlrdSheet {
-    QString name;
-    int rows = 0;
-    int columns = 0;
-    std::map<std::pair<int, int>, XlrdCell> cells; // (row, column)
-    std::map<int, int> widths;                       // column -> width in 1/256 of a digit
-    bool frozen = false;
-    int frozenRows = 0;
-    int frozenColumns = 0;
-};
-
-struct XlrdBook {
-    QString log;
-    std::vector<XlrdSheet> sheets;
-};
-
-// Reads the file with python3-xlrd (the system's python, where the package lives).
-XlrdBook readWithXlrd(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"),
-                  {QStringLiteral(ZOLEN_SOURCE_DIR "/tests/core/xls/xls_dump.py"), path});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        throw std::runtime_error("xlrd failed: " + process.readAllStandardError().toStdString());
-    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-    XlrdBook book;
-    book.log = root.value(QStringLiteral("log")).toString();
-    for (const QJsonValue &sheetValue : root.value(QStringLiteral("sheets")).toArray()) {
-        const QJsonObject sheetObject = sheetValue.toObject();
-        XlrdSheet sheet;
-        sheet.name = sheetObject.value(QStringLiteral("name")).toString();
-        sheet.rows = sheetObject.value(QStringLiteral("rows")).toInt();
-        sheet.columns = sheetObject.value(QStringLiteral("columns")).toInt();
-        for (const QJsonValue &cellValue : sheetObject.value(QStringLiteral("cells")).toArray()) {
-            const QJsonObject cell = cellValue.toObject();
-            sheet.cells[{cell.value(QStringLiteral("row")).toInt(), cell.value(QStringLiteral("column")).toInt()}] =
-                XlrdCell{cell.value(QStringLiteral("type")).toInt(), cell.value(QStringLiteral("value")),
-                         cell.value(QStringLiteral("weight")).toInt(), cell.value(QStringLiteral("format")).toString()};
-        }
-        const QJsonObject widths = sheetObject.value(QStringLiteral("widths")).toObject();
-        for (auto width = widths.begin(); width != widths.end(); ++width)
-            sheet.widths[width.key().toInt()] = width.value().toInt();
-        sheet.frozen = sheetObject.value(QStringLiteral("frozen")).toBool();
-        sheet.frozenRows = sheetObject.value(QStringLiteral("frozenRows")).toInt();
-        sheet.frozenColumns = sheetObject.value(QStringLiteral("frozenColumns")).toInt();
-        book.sheets.push_back(sheet);
-    }
-    return book;
-}
-
 // xlrd's own words for a file it had to guess at or mend.
-void expectNoComplaint(const XlrdBook &read)
+void expectNoComplaint(const testSupport::DumpedBook &read)
 {
     for (const char *complaint : {"WARNING", "NOTE", "ERROR"})
         EXPECT_FALSE(read.log.contains(QLatin1String(complaint))) << read.log.toStdString();
@@ -142,15 +84,20 @@ protected:
         const char *headers[] = {"ID", "DESIGNATION", "TOTAL", "01-09-13", "02-09-13", "03-09-13"};
         for (int c = 0; c < 6; ++c)
             put(book, cells, {0, c, 3, QString::fromUtf8(headers[c])});
-        put(book, cells, {0, 0, 4, QStringLiteral("0001"), true, 1});
+        // IDs that keep their zeros, amounts with two decimals, a count in the general format.
+        CellStyle id;
+        id.number = digitsFormat(4);
+        CellStyle amount;
+        amount.number = amountFormat();
+        put(book, cells, {0, 0, 4, QStringLiteral("0001"), true, 1, id});
         put(book, cells, {0, 1, 4, QStringLiteral("Café crème")});
-        put(book, cells, {0, 2, 4, QStringLiteral("15,75"), true, 15.75});
+        put(book, cells, {0, 2, 4, QStringLiteral("15,75"), true, 15.75, amount});
         put(book, cells, {0, 3, 4, QStringLiteral("3"), true, 3});
-        put(book, cells, {0, 4, 4, QStringLiteral("12,5"), true, 12.5});
-        put(book, cells, {0, 5, 4, QStringLiteral("0,25"), true, 0.25});
-        put(book, cells, {0, 0, 5, QStringLiteral("0002"), true, 2});
+        put(book, cells, {0, 4, 4, QStringLiteral("12,5"), true, 12.5, amount});
+        put(book, cells, {0, 5, 4, QStringLiteral("0,25"), true, 0.25, amount});
+        put(book, cells, {0, 0, 5, QStringLiteral("0002"), true, 2, id});
         put(book, cells, {0, 1, 5, QStringLiteral("Prix €")});
-        put(book, cells, {0, 2, 5, QStringLiteral("-0,1"), true, -0.1});
+        put(book, cells, {0, 2, 5, QStringLiteral("-0,1"), true, -0.1, amount});
         put(book, cells, {0, 4, 5, QStringLiteral("123456789012"), true, 123456789012.0});
         put(book, cells, {0, 5, 5, QStringLiteral("1,5E20"), true, 1.5e20});
         put(book, cells, {0, 1, 6, QStringLiteral("12.5")}); // a point is no decimal separator here
@@ -174,6 +121,12 @@ protected:
         // As the report tables freeze them: header rows with ID and designation; rows only; nothing.
         sheetAt(book, 0).freeze(2, 4);
         sheetAt(book, 1).freeze(0, 1);
+        // As the report tables print them; a row repeated on every page; as any book prints.
+        sheetAt(book, 0).setPageSetup(PageSetup{9, true, true, true, QStringLiteral("&L&A&R2013 septembre"),
+                                                QStringLiteral("&CPage &P / &N"), 3, 2});
+        PageSetup firstRowRepeated;
+        firstRowRepeated.titleRow = 0;
+        sheetAt(book, 1).setPageSetup(firstRowRepeated);
     }
 
     ScopedLocale french{QStringLiteral("fr_FR")};
@@ -188,7 +141,7 @@ protected:
 TEST_F(SavedWorkbook, AnIndependentReaderSeesEverySheetAndCell)
 {
     saveWorkbook(book, path);
-    const XlrdBook read = readWithXlrd(path);
+    const testSupport::DumpedBook read = readWithXlrd(path);
 
     expectNoComplaint(read);
     ASSERT_EQ(read.sheets.size(), 3u);
@@ -206,7 +159,7 @@ TEST_F(SavedWorkbook, AnIndependentReaderSeesEverySheetAndCell)
         const auto &found = read.sheets[static_cast<size_t>(cell.sheet)].cells;
         auto at = found.find({cell.row, cell.column});
         ASSERT_NE(at, found.end()) << cell.sheet << ":" << cell.column << "," << cell.row;
-        const XlrdCell &seen = at->second;
+        const testSupport::DumpedCell &seen = at->second;
         if (cell.number) {
             EXPECT_EQ(seen.type, 2) << cell.text.toStdString();
             EXPECT_EQ(seen.value.toDouble(), cell.value) << cell.text.toStdString();
@@ -215,7 +168,8 @@ TEST_F(SavedWorkbook, AnIndependentReaderSeesEverySheetAndCell)
             EXPECT_EQ(seen.value.toString(), cell.text) << cell.text.left(20).toStdString();
         }
         EXPECT_EQ(seen.weight, cell.style.bold ? 700 : 400);
-        EXPECT_EQ(seen.format, cell.style.textFormat ? QStringLiteral("@") : QStringLiteral("General"));
+        EXPECT_EQ(seen.format, cell.style.textFormat ? QStringLiteral("@") : numberFormatCode(cell.style.number))
+            << cell.sheet << ":" << cell.column << "," << cell.row;
     }
     for (size_t sheet = 0; sheet < 3; ++sheet)
         EXPECT_EQ(read.sheets[sheet].cells.size(), perSheet[sheet]) << "extra cells in sheet " << sheet;
@@ -225,7 +179,7 @@ TEST_F(SavedWorkbook, AnIndependentReaderSeesEverySheetAndCell)
 TEST_F(SavedWorkbook, ColumnsAreWideAsTheirTextsAndTheHeaderStaysInView)
 {
     saveWorkbook(book, path);
-    const XlrdBook read = readWithXlrd(path);
+    const testSupport::DumpedBook read = readWithXlrd(path);
 
     expectNoComplaint(read);
     ASSERT_EQ(read.sheets.size(), 3u);
@@ -246,6 +200,27 @@ TEST_F(SavedWorkbook, ColumnsAreWideAsTheirTextsAndTheHeaderStaysInView)
     EXPECT_EQ(read.sheets[1].frozenRows, 1);
     EXPECT_EQ(read.sheets[1].frozenColumns, 0);
     EXPECT_FALSE(read.sheets[2].frozen);
+}
+
+// The title row and columns repeat on every printed page; a sheet printed as the report
+// tables print it is landscape, one page wide, centred, with its header and footer.
+TEST_F(SavedWorkbook, PrintsAsItsPageSetupSays)
+{
+    saveWorkbook(book, path);
+    const testSupport::DumpedBook read = readWithXlrd(path);
+
+    expectNoComplaint(read);
+    ASSERT_EQ(read.sheets.size(), 3u);
+    const auto titles = [&](size_t sheet) {
+        const testSupport::DumpedSheet &titled = read.sheets[sheet];
+        return QList<int>({titled.titleFirstRow, titled.titleRows, titled.titleColumns});
+    };
+    EXPECT_EQ(titles(0), QList<int>({3, 1, 2}));
+    EXPECT_EQ(titles(1), QList<int>({0, 1, 0}));
+    EXPECT_EQ(titles(2), QList<int>({-1, 0, 0}));
+    EXPECT_EQ(read.sheets[0].page, (testSupport::DumpedPage{9, true, true, 1, 0, QStringLiteral("&L&A&R2013 septembre"),
+                                                            QStringLiteral("&CPage &P / &N"), true}));
+    EXPECT_EQ(read.sheets[1].page, (testSupport::DumpedPage{0, false, false, 0, 0, QString(), QString(), false}));
 }
 
 TEST_F(SavedWorkbook, ReadsBackThroughFreeXlAsTheTextsTheUserSees)
@@ -327,7 +302,7 @@ TEST(XlsWriter, AWorkbookOverTheSimpleContainerSizeStaysReadable)
     saveWorkbook(book, path);
     ASSERT_GT(QFileInfo(path).size(), 7087104);
 
-    const XlrdBook read = readWithXlrd(path);
+    const testSupport::DumpedBook read = readWithXlrd(path);
     expectNoComplaint(read);
     ASSERT_EQ(read.sheets.size(), 1u);
     EXPECT_EQ(read.sheets[0].cells.size(), 400000u);
@@ -349,7 +324,7 @@ TEST(XlsWriter, TheLargestBookBiff8HoldsIsSaved)
     const QString path = folder.filePath(QStringLiteral("edge.xls"));
     saveWorkbook(book, path);
 
-    const XlrdBook read = readWithXlrd(path);
+    const testSupport::DumpedBook read = readWithXlrd(path);
     expectNoComplaint(read);
     ASSERT_EQ(read.sheets.size(), 1u);
     EXPECT_EQ(read.sheets[0].name.size(), 31);
