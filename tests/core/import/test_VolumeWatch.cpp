@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace zolen;
 using testSupport::PluggedCards;
 
@@ -45,17 +47,15 @@ Report nextReport(VolumeWatch &watch, int limit)
     return report;
 }
 
-// Processor time of the calling thread so far, in clock ticks (user + system): the
-// watch lives on it, and a sanitizer's own threads must not count.
-long long processorTicks()
+// Processor time of the calling thread so far, in microseconds: the watch lives on
+// it, and a sanitizer's own threads must not count. Clock ticks of /proc are too
+// coarse: a thread that runs for a moment at a tick is charged the whole 10 ms.
+long long processorMicroseconds()
 {
-    QFile stat(QStringLiteral("/proc/thread-self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
+    timespec now{};
+    if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
         return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which is in parentheses and may hold spaces.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLongLong() + fields.value(12).toLongLong(); // utime, stime
+    return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
 }
 
 class VolumeWatchTest : public ::testing::Test {
@@ -124,10 +124,11 @@ TEST_F(VolumeWatchTest, IdleWatchUsesNoProcessorTime)
 {
     VolumeWatch watch;
     ASSERT_EQ(watch.trigger(), VolumeWatch::Trigger::MountTable);
-    const long long before = processorTicks();
+    const long long before = processorMicroseconds();
     ASSERT_GE(before, 0);
     EXPECT_EQ(nextReport(watch, 3000).milliseconds, -1);
-    EXPECT_EQ(processorTicks() - before, 0);
+    // Waking to look at the volumes even every 10 ms would cost well over this.
+    EXPECT_LT(processorMicroseconds() - before, 3000);
 }
 
 } // namespace
