@@ -3,6 +3,7 @@
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
 #include "CompoundFile.h"
+#include "HelperThread.h"
 #include "WorkbookGlobals.h"
 #include "SheetStream.h"
 
@@ -11,9 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
-#include <functional>
 #include <mutex>
-#include <thread>
 
 namespace zolen {
 
@@ -22,39 +21,6 @@ namespace {
 // Pieces of about this many cells: enough of them for the two threads to share the work
 // evenly, few enough that handing them over costs nothing.
 constexpr qsizetype cellsPerPiece = 65536;
-
-// The second thread of a save, joined on every path; finish() raises what it raised.
-class HelperThread {
-public:
-    explicit HelperThread(std::function<void()> work)
-        : thread([this, work = std::move(work)] {
-              try {
-                  work();
-              } catch (...) {
-                  failure = std::current_exception();
-              }
-          })
-    {
-    }
-    ~HelperThread()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-    HelperThread(const HelperThread &) = delete;
-    HelperThread &operator=(const HelperThread &) = delete;
-
-    void finish()
-    {
-        thread.join();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-
-private:
-    std::exception_ptr failure;
-    std::thread thread;  // last: started once the rest stands
-};
 
 // Raises the error of the first cell of a piece that BIFF8 cannot hold.
 void refuseOverflow(const WorkbookSheet &sheet, const PieceLayout &piece)
