@@ -73,7 +73,8 @@ void XmlStream::makeRoom(qsizetype count)
         used = 0;
     }
     if (capacity - used < count) {
-        buffer.resize(std::max(used + count, 2 * capacity + 4096));
+        // A keeping stream doubles; a draining one grows only as far as one reservation asks.
+        buffer.resize(drain ? count : std::max(used + count, 2 * capacity + 4096));
         room = buffer.data();
         capacity = buffer.size();
     }

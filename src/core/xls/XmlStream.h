@@ -18,7 +18,8 @@ public:
 
     // Keeps every byte (bytes() gives them).
     XmlStream();
-    // Hands the bytes to drain, in order, whenever bufferSize of them have gathered, and at finish().
+    // Hands the bytes to drain, in order, whenever the buffer is full, and at finish(). The
+    // buffer holds bufferSize bytes, or the room one text slice asks for when that is more.
     XmlStream(qsizetype bufferSize, Drain drain);
     XmlStream(const XmlStream &) = delete;
     XmlStream &operator=(const XmlStream &) = delete;
@@ -42,7 +43,7 @@ public:
     void integer(qint64 value);
 
     // Room for count more bytes at the end, valid until the next call; advance() then
-    // counts the bytes written there.
+    // counts the bytes written there. A draining stream may hand its bytes on first.
     char *reserve(qsizetype count)
     {
         if (capacity - used < count)
