@@ -10,7 +10,7 @@ namespace zolen {
 namespace {
 
 // A text is escaped a slice at a time, with room for each of its units at its longest
-// (_xHHHH_, seven bytes); a surrogate pair is never cut.
+// (_xHHHH_, seven bytes); a surrogate pair that a slice ends in is taken whole (four bytes).
 constexpr qsizetype sliceUnits = 4096;
 constexpr qsizetype longestEscape = 7;
 
@@ -104,9 +104,7 @@ void XmlStream::escape(QStringView text, bool inAttribute)
     const char16_t *units = text.utf16();
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size;) {
-        qsizetype end = std::min(size, i + sliceUnits);
-        if (end < size && QChar::isHighSurrogate(units[end - 1]))
-            --end;
+        const qsizetype end = std::min(size, i + sliceUnits);
         char *const start = reserve((end - i) * longestEscape);
         char *out = start;
         for (; i < end; ++i) {
