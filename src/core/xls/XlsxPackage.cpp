@@ -64,6 +64,7 @@ void writePrintTitles(XmlStream &xml, const Workbook &book)
 
 void writeContentTypes(XmlStream &xml, int sheetCount)
 {
+    // Readers learn what each part is from here: by extension, or by name where XML parts differ.
     xml.markup(declaration);
     xml.markup("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
@@ -86,6 +87,7 @@ void writeContentTypes(XmlStream &xml, int sheetCount)
 
 void writePackageRelationships(XmlStream &xml)
 {
+    // Where a reader starts: the workbook, and the two property parts.
     xml.markup(declaration);
     xml.markup("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                "<Relationship Id=\"rId1\" "
@@ -124,6 +126,7 @@ void writeAppProperties(XmlStream &xml, const Workbook &book)
 
 void writeCoreProperties(XmlStream &xml, const QDateTime &made)
 {
+    // Shown among a file's properties; made and last changed alike.
     const QByteArray when = made.toUTC().toString(Qt::ISODate).toLatin1();
     xml.markup(declaration);
     xml.markup("<cp:coreProperties "
@@ -140,6 +143,7 @@ void writeCoreProperties(XmlStream &xml, const QDateTime &made)
 void writeWorkbookPart(XmlStream &xml, const Workbook &book)
 {
     xml.markup(declaration);
+    // A window to show the book in, and the sheets in order, each by its relationship.
     xml.markup("<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
                "<bookViews><workbookView/></bookViews><sheets>");
@@ -159,6 +163,7 @@ void writeWorkbookPart(XmlStream &xml, const Workbook &book)
 
 void writeWorkbookRelationships(XmlStream &xml, int sheetCount)
 {
+    // The workbook's sheets by the ids its sheet list gives, and its styles.
     xml.markup(declaration);
     xml.markup("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
     for (int i = 0; i < sheetCount; ++i) {

@@ -86,21 +86,6 @@ void writeXlsxWorkbook(const Workbook &book, QIODevice &device)
         if (written.failure)
             std::rethrow_exception(written.failure);
 
-    // Each sheet's opening, now that its rows have shown their extent, then its rows and closing.
-    std::vector<std::vector<DeflatedPiece>> sheetParts(static_cast<size_t>(sheets));
-    std::vector<SheetExtent> extents(static_cast<size_t>(sheets));
-    for (size_t k = 0; k < pieces.size(); ++k)
-        extents[size_t(pieces[k].sheet)].add(rows[k].extent);
-    for (int i = 0; i < sheets; ++i) {
-        const WorkbookSheet &sheet = sheetAt(book, i);
-        sheetParts[size_t(i)].push_back(deflated(
-            [&](XmlStream &xml) { writeSheetOpening(sheet, extents[size_t(i)], i == 0, xml); }, false));
-    }
-    for (size_t k = 0; k < pieces.size(); ++k)
-        sheetParts[size_t(pieces[k].sheet)].push_back(std::move(rows[k].deflated));
-    for (int i = 0; i < sheets; ++i)
-        sheetParts[size_t(i)].push_back(deflated([&](XmlStream &xml) { writeSheetClosing(sheetAt(book, i), xml); }));
-
     ZipWriter zip(device);
     const auto addWhole = [&](QByteArrayView name, const std::function<void(XmlStream &)> &write) {
         const DeflatedPiece piece = deflated(write);
@@ -114,8 +99,20 @@ void writeXlsxWorkbook(const Workbook &book, QIODevice &device)
     addWhole("xl/workbook.xml", [&](XmlStream &xml) { writeWorkbookPart(xml, book); });
     addWhole("xl/_rels/workbook.xml.rels", [&](XmlStream &xml) { writeWorkbookRelationships(xml, sheets); });
     addWhole("xl/styles.xml", writeStyles);
-    for (int i = 0; i < sheets; ++i)
-        zip.addPart(sheetPartName(i), sheetParts[size_t(i)]);
+    // Each sheet's opening, now that its rows have shown how far they reach, its rows, its closing.
+    size_t k = 0;
+    for (int i = 0; i < sheets; ++i) {
+        const WorkbookSheet &sheet = sheetAt(book, i);
+        SheetExtent extent;
+        std::vector<DeflatedPiece> part(1);
+        for (; k < pieces.size() && pieces[k].sheet == i; ++k) {
+            extent.add(rows[k].extent);
+            part.push_back(std::move(rows[k].deflated));
+        }
+        part.front() = deflated([&](XmlStream &xml) { writeSheetOpening(sheet, extent, i == 0, xml); }, false);
+        part.push_back(deflated([&](XmlStream &xml) { writeSheetClosing(sheet, xml); }));
+        zip.addPart(sheetPartName(i), part);
+    }
     zip.finish();
 }
 
