@@ -1,6 +1,7 @@
 #include "ZipWriter.h"
 
 #include "text/Error.h"
+#include "text/TextHelpers.h"
 #include "text/Translate.h"
 #include "DeviceWrite.h"
 
@@ -32,6 +33,12 @@ Error tooBig()
     return Error(translate("Le classeur est trop grand pour le format .xlsx."));
 }
 
+// A writer fault, never the book's.
+Error zlibFault(int result)
+{
+    return Error(fillFormat(QStringLiteral("zlib error %d"), {result}));
+}
+
 // Little-endian fields of a header, one after the other.
 class Header {
 public:
@@ -53,8 +60,11 @@ public:
 PieceDeflater::PieceDeflater() : stream(std::make_unique<z_stream_s>())
 {
     // Raw deflate (negative window bits), the largest window, zlib's usual memory.
-    if (deflateInit2(stream.get(), Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    const int result = deflateInit2(stream.get(), Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    if (result == Z_MEM_ERROR)
         throw std::bad_alloc();
+    if (result != Z_OK)
+        throw zlibFault(result);
 }
 
 PieceDeflater::~PieceDeflater()
@@ -74,8 +84,8 @@ void PieceDeflater::deflateAll(int flush)
         used = piece.bytes.size() - qsizetype(z.avail_out);
         if (result == Z_STREAM_END)
             return;
-        if (result != Z_OK && result != Z_BUF_ERROR)
-            throw std::bad_alloc();  // zlib fails only for want of memory here
+        if (result != Z_OK && result != Z_BUF_ERROR)  // Z_BUF_ERROR: nothing to do until more comes
+            throw zlibFault(result);
     } while (z.avail_in > 0 || z.avail_out == 0 || flush == Z_FINISH);
 }
 
