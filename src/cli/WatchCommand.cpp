@@ -2,9 +2,9 @@
 // is imported and, with --output-folder, the store's newest month is saved there as
 // YYYY-MM.xls. A card already there at the start is left alone.
 #include "CommandContext.h"
-#include "StopSignals.h"
 
 #include "program/ActivityLog.h"
+#include "program/StopSignals.h"
 #include "text/Translate.h"
 #include "import/CardImport.h"
 #include "import/VolumeWatch.h"
