@@ -141,6 +141,7 @@ void MainWindow::loadTranslations()
     if (qtTexts.load(QStringLiteral("qtbase_") + shownLanguage.toLower(),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    QCoreApplication::installTranslator(&fileTypeTexts);
 }
 
 void MainWindow::selectModel()

@@ -2,6 +2,7 @@
 // The one window of the program: six tabs holding the pages, a status bar with
 // the version and the register model. The pages ask each other for work through
 // posted page messages; the main window handles those addressed to it.
+#include "FileTypeTexts.h"
 #include "SharedActions.h"
 
 #include <QMainWindow>
@@ -73,6 +74,7 @@ private:
 
     SharedActions shared;
     QTranslator qtTexts;
+    FileTypeTexts fileTypeTexts;
     QTabWidget *PGC;
     ImportPage *frFic = nullptr;
     WorkbookPage *frExcel = nullptr;

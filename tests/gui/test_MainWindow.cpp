@@ -25,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -406,7 +408,10 @@ TEST_F(MainWindowTest, QtTextsFollowTheChosenLanguage)
     const struct {
         int language;
         const char *cancel;
-    } cases[] = {{frenchLanguage, "Annuler"}, {dutchLanguage, "Annuleren"}, {germanLanguage, "Abbrechen"}};
+        const char *folder; // the file list's type of a folder
+    } cases[] = {{frenchLanguage, "Annuler", "Dossier"},
+                 {dutchLanguage, "Annuleren", "Map"},
+                 {germanLanguage, "Abbrechen", "Ordner"}};
     writeSettingInt("CURCAI", 4);
     for (const auto &c : cases) {
         home.storeLanguage(c.language);
@@ -414,6 +419,7 @@ TEST_F(MainWindowTest, QtTextsFollowTheChosenLanguage)
         {
             zolen::MainWindow window;
             EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel) << c.language;
+            EXPECT_EQ(QFileIconProvider().type(QFileInfo(home.path())), c.folder) << c.language;
         }
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel"); // gone with its window
     }
