@@ -30,9 +30,7 @@ WatchArguments parseWatchArguments(const QStringList &arguments)
         if (argument == QLatin1String("--once")) {
             parsed.once = true;
         } else if (argument == QLatin1String("--output-folder")) {
-            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
-                throw UsageError(argument + QStringLiteral(" needs a folder"));
-            const QFileInfo folder(arguments.at(++i));
+            const QFileInfo folder(optionValue(arguments, i, QStringLiteral("a folder")));
             if (!folder.isDir())
                 throw UsageError(QStringLiteral("--output-folder: no such folder ") + arguments.at(i));
             parsed.outputFolder = folder.absoluteFilePath();

@@ -120,7 +120,7 @@ TEST_F(ImportCommandTest, TwoImportsIntoOneStoreTakeTurns)
 
 TEST_F(ImportCommandTest, UsageErrorsExitWithTwo)
 {
-    const QStringList cases[] = {{}, {"--card", card, "--drive", volume.path()}, {"--card"}, {"--cards", card}};
+    const QStringList cases[] = {{}, {"--card", card, "--drive", volume.path()}, {"--card"}, {"--card", ""}, {"--cards", card}};
     for (const QStringList &arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         EXPECT_EQ(runImport(arguments).exitCode, 2);
