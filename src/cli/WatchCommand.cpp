@@ -4,10 +4,10 @@
 #include "CommandContext.h"
 #include "StopSignals.h"
 
-#include "program/ActivityLog.h"
-#include "text/Translate.h"
 #include "import/CardImport.h"
 #include "import/VolumeWatch.h"
+#include "program/ActivityLog.h"
+#include "text/Translate.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,10 +1,10 @@
 #include "AboutPage.h"
 
 #include "Icons.h"
+#include "WindowTexts.h"
 
 #include "text/TextHelpers.h"
 #include "text/Version.h"
-#include "WindowTexts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

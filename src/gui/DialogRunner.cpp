@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+
 #include <algorithm>
 
 namespace zolen {

@@ -13,20 +13,20 @@
 #include "ScreenAreas.h"
 #include "WindowFonts.h"
 #include "WindowSettings.h"
+#include "WindowTexts.h"
 #include "WorkbookPage.h"
 
 #include "import/DemoMode.h"
+#include "localisation/Translator.h"
+#include "program/RegisterModels.h"
+#include "settings/IniFile.h"
 #include "text/Error.h"
 #include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
 #include "text/ScreenHooks.h"
 #include "text/TextHelpers.h"
+#include "text/Translate.h"
 #include "text/Version.h"
 #include "text/Windows1252.h"
-#include "WindowTexts.h"
-#include "text/Translate.h"
-#include "localisation/Translator.h"
-#include "settings/IniFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -37,6 +37,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
 #include <functional>
 #include <memory>
 

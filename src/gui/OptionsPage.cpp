@@ -6,11 +6,11 @@
 #include "WindowTexts.h"
 #include "WrappingCheckBox.h"
 
+#include "localisation/Translator.h"
 #include "program/RegisterModels.h"
 #include "text/TextHelpers.h"
-#include "text/Windows1252.h"
 #include "text/Translate.h"
-#include "localisation/Translator.h"
+#include "text/Windows1252.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "QuestionWindow.h"
 
 #include "WindowFonts.h"
-
 #include "WindowTexts.h"
 
 #include <QLabel>

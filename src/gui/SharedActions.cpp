@@ -1,7 +1,6 @@
 #include "SharedActions.h"
 
 #include "PageMessages.h"
-
 #include "WindowTexts.h"
 
 #include <QAction>

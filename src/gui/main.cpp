@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "WindowScreenHooks.h"
 #include "WindowSettings.h"
+
 #include "program/Options.h"
 
 #include <memory>

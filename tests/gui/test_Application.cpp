@@ -1,16 +1,17 @@
 // The general error report: what escapes an event handler is shown, and the
 // program goes on.
+#include "gui/Application.h"
+
 #include "WindowTestSupport.h"
 
-#include "gui/Application.h"
 #include "gui/MainWindow.h"
-
 #include "settings/IniFile.h"
 #include "text/TextHelpers.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+
 #include <csignal>
 #include <stdexcept>
 
