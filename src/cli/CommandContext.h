@@ -2,9 +2,9 @@
 // What the commands of zolen-cli share: the parsed command line, the usage
 // error and the output stream. Each command lives in its own file and is
 // listed in the table of main.cpp.
+#include "import/StoreMonths.h"
 #include "program/RunSettings.h"
 #include "text/TextHelpers.h"
-#include "import/StoreMonths.h"
 
 #include <QDate>
 #include <QPair>

@@ -2,8 +2,8 @@
 // range of days, written below the program folder as the generator window does.
 #include "CommandContext.h"
 
-#include "text/ProgramFolder.h"
 #include "demo/DemoDataGenerator.h"
+#include "text/ProgramFolder.h"
 
 namespace zolen {
 

@@ -2,9 +2,9 @@
 // card folder is looked for, printing the activity log.
 #include "CommandContext.h"
 
-#include "text/ProgramFolder.h"
-#include "program/StoreFolders.h"
 #include "import/CardImport.h"
+#include "program/StoreFolders.h"
+#include "text/ProgramFolder.h"
 
 #include <QDir>
 

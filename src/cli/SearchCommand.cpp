@@ -2,9 +2,9 @@
 // line a match: DAY<TAB>FILE<TAB>LINE NUMBER<TAB>LINE.
 #include "CommandContext.h"
 
-#include "program/StoreFolders.h"
 #include "journals/JournalList.h"
 #include "journals/JournalSearch.h"
+#include "program/StoreFolders.h"
 
 namespace zolen {
 

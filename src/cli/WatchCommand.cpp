@@ -3,11 +3,11 @@
 // YYYY-MM.xls. A card already there at the start is left alone.
 #include "CommandContext.h"
 
+#include "import/CardImport.h"
+#include "import/VolumeWatch.h"
 #include "program/ActivityLog.h"
 #include "program/StopSignals.h"
 #include "text/Translate.h"
-#include "import/CardImport.h"
-#include "import/VolumeWatch.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -2,9 +2,9 @@
 // written and saved as an .xls file, or .xlsx by the extension, printing the activity log.
 #include "CommandContext.h"
 
-#include "program/StoreFolders.h"
-#include "program/ActivityLog.h"
 #include "import/StoreMonths.h"
+#include "program/ActivityLog.h"
+#include "program/StoreFolders.h"
 #include "reports/MonthWorkbook.h"
 #include "text/Translate.h"
 

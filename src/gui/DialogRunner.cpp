@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+
 #include <algorithm>
 
 namespace zolen {

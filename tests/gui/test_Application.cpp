@@ -1,12 +1,12 @@
 // The general error report: what escapes an event handler is shown, and the
 // program goes on.
+#include "gui/Application.h"
+
 #include "WindowTestSupport.h"
 
-#include "gui/Application.h"
 #include "gui/ButtonChooser.h"
 #include "gui/MainWindow.h"
 #include "gui/WindowProgram.h"
-
 #include "settings/IniFile.h"
 #include "text/TextHelpers.h"
 

@@ -1,25 +1,25 @@
 // The main window headless: first start, tabs, messages, save, close query.
+#include "gui/MainWindow.h"
+
+#include "CardFixtures.h"
+#include "TestSupport.h"
 #include "WindowTestSupport.h"
 
 #include "gui/AboutPage.h"
 #include "gui/DemoDataWindow.h"
 #include "gui/DemoNotice.h"
-#include "gui/MainWindow.h"
-#include "gui/OptionsPage.h"
-#include "gui/PageMessages.h"
 #include "gui/ImportPage.h"
 #include "gui/JournalPage.h"
+#include "gui/OptionsPage.h"
+#include "gui/PageMessages.h"
 #include "gui/RunGuard.h"
 #include "gui/ScreenAreas.h"
 #include "gui/WorkbookPage.h"
-
 #include "import/DemoMode.h"
 #include "program/StoreFolders.h"
 #include "text/TextHelpers.h"
 #include "text/Version.h"
 #include "xls/Workbook.h"
-#include "CardFixtures.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+
 #include <atomic>
 #include <memory>
 

@@ -3,15 +3,17 @@
 // column letters is the right cell or label.
 #include "gui/SheetTableView.h"
 
+#include "WindowTestSupport.h"
+
 #include "gui/WorkbookView.h"
 #include "xls/Workbook.h"
-#include "WindowTestSupport.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+
 #include <functional>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // each run by a script of tests/core/xls that prints the book in one JSON shape.
 #include <QJsonValue>
 #include <QString>
+
 #include <map>
 #include <vector>
 

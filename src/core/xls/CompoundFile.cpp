@@ -4,6 +4,7 @@
 #include "text/Translate.h"
 
 #include <QtEndian>
+
 #include <cstring>
 
 namespace zolen {

@@ -6,6 +6,7 @@
 #include "Workbook.h"
 
 #include <QByteArray>
+
 #include <vector>
 
 namespace zolen {

@@ -1,12 +1,14 @@
 #include "XlsWriter.h"
 
+#include "CompoundFile.h"
+#include "SheetStream.h"
+#include "WorkbookGlobals.h"
+
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
-#include "CompoundFile.h"
-#include "WorkbookGlobals.h"
-#include "SheetStream.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>

@@ -7,13 +7,12 @@
 #include <QLocale>
 #include <QTemporaryFile>
 
-#include <xlsxwriter.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <xlsxwriter.h>
 
 namespace zolen {
 

@@ -1,13 +1,15 @@
 #include "xls/XlsxWriter.h"
 
-#include "text/TextHelpers.h"
-#include "xls/Workbook.h"
 #include "TestSupport.h"
 #include "WorkbookDump.h"
+
+#include "text/TextHelpers.h"
+#include "xls/Workbook.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
