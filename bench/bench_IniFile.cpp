@@ -2,10 +2,10 @@
 // a time, each call opening and scanning the file.
 #include "settings/IniFile.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 using namespace zolen;
 

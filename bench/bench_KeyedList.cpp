@@ -2,11 +2,11 @@
 // per figure, one list per day.
 #include "text/KeyedList.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QStringList>
+
+#include <benchmark/benchmark.h>
 
 using namespace zolen;
 

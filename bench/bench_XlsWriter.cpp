@@ -1,16 +1,17 @@
 // The .xls writer on a heavy month: the ARTICLES EAN sheet of 20,000 items and the
 // ARTICLES PLU sheet of 5,000, each with an amount and a count block over 31 days, as the
 // report tables fill them (general float texts, a French locale).
-#include "text/TextHelpers.h"
 #include "xls/XlsWriter.h"
-#include "xls/Workbook.h"
 
-#include <benchmark/benchmark.h>
+#include "text/TextHelpers.h"
+#include "xls/Workbook.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 using namespace zolen;
 

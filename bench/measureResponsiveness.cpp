@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QTimer>
+
 #include <memory>
 
 using namespace zolen;

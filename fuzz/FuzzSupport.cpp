@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <cstdio>
 #include <cstdlib>
 

@@ -1,9 +1,10 @@
 // The INI reader on any bytes: every listed key reads as text, integer and boolean, and a
 // write of one key changes that key's value and no other key's, or is refused with a message.
 // Input: the value to write up to the first line feed, then the file.
+#include "settings/IniFile.h"
+
 #include "FuzzSupport.h"
 
-#include "settings/IniFile.h"
 #include "text/Error.h"
 #include "text/TextFiles.h"
 

@@ -1,9 +1,10 @@
 // The journals of a store root as any file names make them, and one journal's bytes as
 // the journal page shows them. Input: the model (one byte), up to 16 lines of file
 // names, then after a NUL byte the bytes of a journal file.
+#include "journals/JournalList.h"
+
 #include "FuzzSupport.h"
 
-#include "journals/JournalList.h"
 #include "journals/JournalText.h"
 #include "text/TextHelpers.h"
 

@@ -2,10 +2,11 @@
 // months on any bytes: only year folders 2010-2060 with month folders 1-12 are taken,
 // each under the key the finished-months list uses. Input: up to 12 lines "year/month"
 // naming folders, then after a NUL byte the bytes of the finished-months file.
+#include "import/StoreMonths.h"
+
 #include "FuzzSupport.h"
 
 #include "import/DoneMonths.h"
-#include "import/StoreMonths.h"
 #include "text/TextHelpers.h"
 
 #include <QDir>

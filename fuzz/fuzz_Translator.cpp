@@ -2,9 +2,10 @@
 // translation is used only when it carries the directives of its French text, formats are
 // filled without reaching beyond their arguments, and new texts are appended at close.
 // Input: the file up to the first NUL byte, then texts parted by NUL bytes.
+#include "localisation/Translator.h"
+
 #include "FuzzSupport.h"
 
-#include "localisation/Translator.h"
 #include "settings/IniFile.h"
 #include "text/TextFiles.h"
 #include "text/TextHelpers.h"

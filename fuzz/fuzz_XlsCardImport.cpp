@@ -1,9 +1,10 @@
 // The register-spreadsheet conversion on arbitrary cells: lines are rows, tabs part the
 // columns. Whatever the cells hold, only report files land in plain month folders of
 // the store, and what is written reads back as report files of the spreadsheet models.
+#include "import/XlsCardImport.h"
+
 #include "FuzzSupport.h"
 
-#include "import/XlsCardImport.h"
 #include "program/StoreFolders.h"
 #include "reports/MonthWorkbook.h"
 #include "xls/Workbook.h"

@@ -8,6 +8,7 @@
 #include "xls/Workbook.h"
 
 #include <QLocale>
+
 #include <cmath>
 #include <cstring>
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
 #include <cstdio>
 
 using namespace zolen;

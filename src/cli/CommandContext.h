@@ -2,9 +2,9 @@
 // What the commands of zolen-cli share: the parsed command line, the usage
 // error and the output stream. Each command lives in its own file and is
 // listed in the table of main.cpp.
+#include "import/StoreMonths.h"
 #include "program/RunSettings.h"
 #include "text/TextHelpers.h"
-#include "import/StoreMonths.h"
 
 #include <QDate>
 #include <QPair>
@@ -36,6 +36,9 @@ public:
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
 
+// The value that follows the option at i, which moves onto it; raises UsageError
+// ("--card needs a folder", what being "a folder") when none or an empty one follows.
+QString optionValue(const QStringList &arguments, qsizetype &i, const QString &what);
 // The day of an option's value YYYY-MM-DD; raises UsageError for any other form.
 QDate parseDayArgument(const QString &option, const QString &value);
 

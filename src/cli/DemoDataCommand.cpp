@@ -2,8 +2,8 @@
 // range of days, written below the program folder as the generator window does.
 #include "CommandContext.h"
 
-#include "text/ProgramFolder.h"
 #include "demo/DemoDataGenerator.h"
+#include "text/ProgramFolder.h"
 
 namespace zolen {
 
@@ -23,9 +23,7 @@ DemoDataArguments parseDemoDataArguments(const QStringList &arguments)
         if (argument != QLatin1String("--from") && argument != QLatin1String("--to")
             && argument != QLatin1String("--lang"))
             throw UsageError(QStringLiteral("demo-data: unknown argument ") + argument);
-        if (i + 1 >= arguments.size())
-            throw UsageError(argument + QStringLiteral(" needs a value"));
-        const QString value = arguments.at(++i);
+        const QString value = optionValue(arguments, i, QStringLiteral("a value"));
         if (argument == QLatin1String("--from")) {
             parsed.from = parseDayArgument(argument, value);
         } else if (argument == QLatin1String("--to")) {

@@ -2,9 +2,9 @@
 // card folder is looked for, printing the activity log.
 #include "CommandContext.h"
 
-#include "text/ProgramFolder.h"
-#include "program/StoreFolders.h"
 #include "import/CardImport.h"
+#include "program/StoreFolders.h"
+#include "text/ProgramFolder.h"
 
 #include <QDir>
 
@@ -26,9 +26,8 @@ ImportArguments parseImportArguments(const QStringList &arguments)
         if (argument == QLatin1String("--all-dirs")) {
             parsed.readAllFolders = true;
         } else if (argument == QLatin1String("--card") || argument == QLatin1String("--drive")) {
-            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
-                throw UsageError(argument + QStringLiteral(" needs a folder"));
-            (argument == QLatin1String("--card") ? parsed.card : parsed.drive) = arguments.at(++i);
+            (argument == QLatin1String("--card") ? parsed.card : parsed.drive) =
+                optionValue(arguments, i, QStringLiteral("a folder"));
         } else {
             throw UsageError(QStringLiteral("import: unknown argument ") + argument);
         }

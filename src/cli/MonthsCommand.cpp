@@ -1,8 +1,8 @@
 // months: the store's month folders, newest first, as KEY<TAB>CAPTION.
 #include "CommandContext.h"
 
-#include "program/StoreFolders.h"
 #include "import/StoreMonths.h"
+#include "program/StoreFolders.h"
 
 namespace zolen {
 

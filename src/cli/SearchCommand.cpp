@@ -2,9 +2,9 @@
 // line a match: DAY<TAB>FILE<TAB>LINE NUMBER<TAB>LINE.
 #include "CommandContext.h"
 
-#include "program/StoreFolders.h"
 #include "journals/JournalList.h"
 #include "journals/JournalSearch.h"
+#include "program/StoreFolders.h"
 
 namespace zolen {
 
@@ -17,9 +17,7 @@ JournalQuery parseSearchArguments(const QStringList &arguments)
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         if (argument == QLatin1String("--from") || argument == QLatin1String("--to")) {
-            if (i + 1 >= arguments.size())
-                throw UsageError(argument + QStringLiteral(" needs a value"));
-            const QDate day = parseDayArgument(argument, arguments.at(++i));
+            const QDate day = parseDayArgument(argument, optionValue(arguments, i, QStringLiteral("a day")));
             (argument == QLatin1String("--from") ? query.from : query.to) = day;
         } else if (!textGiven) {
             query.text = argument;

@@ -2,12 +2,12 @@
 // is imported and, with --output-folder, the store's newest month is saved there as
 // YYYY-MM.xls. A card already there at the start is left alone.
 #include "CommandContext.h"
-#include "StopSignals.h"
 
-#include "program/ActivityLog.h"
-#include "text/Translate.h"
 #include "import/CardImport.h"
 #include "import/VolumeWatch.h"
+#include "program/ActivityLog.h"
+#include "program/StopSignals.h"
+#include "text/Translate.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -30,9 +30,7 @@ WatchArguments parseWatchArguments(const QStringList &arguments)
         if (argument == QLatin1String("--once")) {
             parsed.once = true;
         } else if (argument == QLatin1String("--output-folder")) {
-            if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
-                throw UsageError(argument + QStringLiteral(" needs a folder"));
-            const QFileInfo folder(arguments.at(++i));
+            const QFileInfo folder(optionValue(arguments, i, QStringLiteral("a folder")));
             if (!folder.isDir())
                 throw UsageError(QStringLiteral("--output-folder: no such folder ") + arguments.at(i));
             parsed.outputFolder = folder.absoluteFilePath();

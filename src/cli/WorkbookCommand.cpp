@@ -2,9 +2,9 @@
 // written and saved as an .xls file, or .xlsx by the extension, printing the activity log.
 #include "CommandContext.h"
 
-#include "program/StoreFolders.h"
-#include "program/ActivityLog.h"
 #include "import/StoreMonths.h"
+#include "program/ActivityLog.h"
+#include "program/StoreFolders.h"
 #include "reports/MonthWorkbook.h"
 #include "text/Translate.h"
 
@@ -27,9 +27,7 @@ WorkbookArguments parseWorkbookArguments(const QStringList &arguments)
         const QString &argument = arguments.at(i);
         if (argument != QLatin1String("--month") && argument != QLatin1String("--output"))
             throw UsageError(QStringLiteral("workbook: unknown argument ") + argument);
-        if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
-            throw UsageError(argument + QStringLiteral(" needs a value"));
-        const QString value = arguments.at(++i);
+        const QString value = optionValue(arguments, i, QStringLiteral("a value"));
         if (argument == QLatin1String("--output")) {
             parsed.output = value;
             continue;

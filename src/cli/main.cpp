@@ -1,11 +1,11 @@
 // zolen-cli: the core's work from the command line, for batch use and tests.
 #include "CommandContext.h"
 
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
-#include "program/ActivityLog.h"
 #include "localisation/Translator.h"
+#include "program/ActivityLog.h"
+#include "program/RegisterModels.h"
 #include "settings/IniFile.h"
+#include "text/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

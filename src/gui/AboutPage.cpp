@@ -1,10 +1,10 @@
 #include "AboutPage.h"
 
 #include "Icons.h"
+#include "WindowTexts.h"
 
 #include "text/TextHelpers.h"
 #include "text/Version.h"
-#include "WindowTexts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,31 +17,31 @@ AboutPage::AboutPage(QWidget *parent) : QWidget(parent)
     auto *picture = new QLabel(this);
     picture->setPixmap(aboutPicture(128));
     picture->setAlignment(Qt::AlignCenter);
-    lblPgm = new QLabel(QStringLiteral("Zolen"), this);
-    lblPgm->setObjectName(QStringLiteral("lblPgm"));
-    lblversion = new QLabel(this);
-    lblversion->setObjectName(QStringLiteral("lblversion"));
-    for (QLabel *label : {lblPgm, lblversion}) {
+    programNameLabel = new QLabel(QStringLiteral("Zolen"), this);
+    programNameLabel->setObjectName(QStringLiteral("lblPgm"));
+    programVersionLabel = new QLabel(this);
+    programVersionLabel->setObjectName(QStringLiteral("lblversion"));
+    for (QLabel *label : {programNameLabel, programVersionLabel}) {
         setComponentTag(label, noTranslationTag);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
     }
-    QFont nameFont = lblPgm->font();
+    QFont nameFont = programNameLabel->font();
     nameFont.setPixelSize(40);
     nameFont.setBold(true);
-    lblPgm->setFont(nameFont);
+    programNameLabel->setFont(nameFont);
 
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(picture);
-    layout->addWidget(lblPgm);
-    layout->addWidget(lblversion);
+    layout->addWidget(programNameLabel);
+    layout->addWidget(programVersionLabel);
     layout->addStretch();
 }
 
 void AboutPage::showAbout()
 {
-    lblversion->setText(fillFormat(QStringLiteral("v %s"), {shortVersion(QString())}));
+    programVersionLabel->setText(fillFormat(QStringLiteral("v %s"), {shortVersion(QString())}));
 }
 
 } // namespace zolen

@@ -13,12 +13,12 @@ public:
 
     // The version label: "v " and the short version.
     void showAbout();
-    QLabel *nameLabel() const { return lblPgm; }
-    QLabel *versionLabel() const { return lblversion; }
+    QLabel *nameLabel() const { return programNameLabel; }
+    QLabel *versionLabel() const { return programVersionLabel; }
 
 private:
-    QLabel *lblPgm;
-    QLabel *lblversion;
+    QLabel *programNameLabel;
+    QLabel *programVersionLabel;
 };
 
 } // namespace zolen

@@ -3,31 +3,12 @@
 #include "DialogRunner.h"
 #include "Icons.h"
 
+#include "program/StopSignals.h"
 #include "text/TextHelpers.h"
-
-#ifdef Q_OS_UNIX
-#include <QSocketNotifier>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-#endif
 
 namespace zolen {
 
-#ifdef Q_OS_UNIX
-namespace {
-
-// The signal handler may only write to a socket; the event loop reads the other end.
-int terminationSockets[2] = {-1, -1};
-
-void noteTermination(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(terminationSockets[0], &byte, 1);
-}
-
-} // namespace
-#endif
+bool Application::stopping = false;
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -70,23 +51,15 @@ QString Application::currentErrorMessage()
     }
 }
 
-void Application::closeWindowsOnTermination()
+void Application::closeWindowsOnStopSignals()
 {
-#ifdef Q_OS_UNIX
-    if (terminationSockets[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationSockets) != 0)
+    if (stopSignals)
         return;
-    auto *notifier = new QSocketNotifier(terminationSockets[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(terminationSockets[1], &byte, 1);
+    stopSignals = new StopSignals(this);
+    connect(stopSignals, &StopSignals::stopRequested, this, [] {
+        stopping = true;
         closeAllWindows();
     });
-    struct sigaction action = {};
-    action.sa_handler = noteTermination;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-#endif
 }
 
 } // namespace zolen

@@ -5,6 +5,8 @@
 
 namespace zolen {
 
+class StopSignals;
+
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -27,12 +29,18 @@ public:
     // The message of the error being handled, inside a catch block.
     static QString currentErrorMessage();
 
-    // From now on a termination request (SIGTERM, as at the end of a session)
-    // closes the windows as the user would, so that what they keep is saved.
-    void closeWindowsOnTermination();
+    // From now on SIGTERM (as at the end of a session) or SIGINT closes the windows
+    // as the user would, so that what they keep is saved.
+    void closeWindowsOnStopSignals();
+    // Once asked to stop, no window opens any more: a question not yet asked, or
+    // the main window behind the first start's questions, would keep the program up.
+    static bool stopRequested() { return stopping; }
 
 private:
     static void reportCurrentError();
+
+    static bool stopping;
+    StopSignals *stopSignals = nullptr;
 };
 
 } // namespace zolen

@@ -4,9 +4,9 @@
 #include "RunGuard.h"
 #include "WindowTexts.h"
 
+#include "demo/DemoDataGenerator.h"
 #include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
-#include "demo/DemoDataGenerator.h"
 
 #include <QComboBox>
 #include <QDateEdit>

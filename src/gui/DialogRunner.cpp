@@ -1,11 +1,13 @@
 #include "DialogRunner.h"
 
+#include "Application.h"
 #include "ButtonChooser.h"
 #include "MessageWindow.h"
 #include "QuestionWindow.h"
 
 #include <QApplication>
 #include <QFileDialog>
+
 #include <algorithm>
 
 namespace zolen {
@@ -18,22 +20,28 @@ QWidget *centreWindow()
     return QApplication::activeWindow();
 }
 
+// A program asked to stop opens no more windows: each is answered as if closed.
+int execUnlessStopping(QDialog &window)
+{
+    return Application::stopRequested() ? int(QDialog::Rejected) : window.exec();
+}
+
 class WindowDialogs : public DialogRunner {
 public:
     bool message(MessageKind kind, const QString &text, const QString &caption) override
     {
         MessageWindow window(kind, text, caption, centreWindow());
-        return window.exec() == QDialog::Accepted;
+        return execUnlessStopping(window) == QDialog::Accepted;
     }
     bool yesNo(const QString &caption, const QString &prompt) override
     {
         QuestionWindow window(caption, prompt, centreWindow());
-        return window.exec() == QDialog::Accepted;
+        return execUnlessStopping(window) == QDialog::Accepted;
     }
     bool text(const QString &caption, const QString &prompt, QString &value, const QString &mask) override
     {
         QuestionWindow window(caption, prompt, value, mask, centreWindow());
-        if (window.exec() != QDialog::Accepted)
+        if (execUnlessStopping(window) != QDialog::Accepted)
             return false;
         value = window.enteredText();
         return true;
@@ -41,7 +49,7 @@ public:
     int choose(const QString &caption, const QStringList &texts, const QList<int> &values) override
     {
         ButtonChooser window(caption, texts, values, centreWindow());
-        window.exec();
+        execUnlessStopping(window);
         return window.choice();
     }
     QString saveFileName(QWidget *parent, const QString &caption, const QString &proposedFile,
@@ -65,7 +73,7 @@ public:
         dialog.selectNameFilter(filters.value(type));
         QObject::connect(&dialog, &QFileDialog::filterSelected,
                          [&](const QString &filter) { choose(int(filters.indexOf(filter))); });
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        if (execUnlessStopping(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         return dialog.selectedFiles().constFirst();
     }

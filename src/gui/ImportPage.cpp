@@ -3,11 +3,12 @@
 #include "ActionButton.h"
 #include "RunGuard.h"
 #include "WindowSettings.h"
+
 #include "import/DemoMode.h"
 #include "import/VolumeWatch.h"
 #include "import/Volumes.h"
-#include "settings/IniFile.h"
 #include "program/ActivityLog.h"
+#include "settings/IniFile.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
 

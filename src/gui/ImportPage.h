@@ -1,13 +1,14 @@
 #pragma once
 // The "Fichiers" page: finds the register's flash card on a volume, shows the
 // program's activity log and starts the import run of the register family.
-#include "import/CardImport.h"
-
 #include "PageMessages.h"
+
+#include "import/CardImport.h"
 #include "import/Volumes.h"
 #include "program/Progress.h"
 
 #include <QWidget>
+
 #include <optional>
 
 class QAction;

@@ -3,6 +3,7 @@
 #include "JournalSearchRun.h"
 #include "PageMessages.h"
 #include "WindowSettings.h"
+
 #include "journals/JournalSearch.h"
 #include "journals/JournalText.h"
 #include "program/StoreFolders.h"

@@ -13,20 +13,20 @@
 #include "ScreenAreas.h"
 #include "WindowFonts.h"
 #include "WindowSettings.h"
+#include "WindowTexts.h"
 #include "WorkbookPage.h"
 
 #include "import/DemoMode.h"
+#include "localisation/Translator.h"
+#include "program/RegisterModels.h"
+#include "settings/IniFile.h"
 #include "text/Error.h"
 #include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
 #include "text/ScreenHooks.h"
 #include "text/TextHelpers.h"
+#include "text/Translate.h"
 #include "text/Version.h"
 #include "text/Windows1252.h"
-#include "WindowTexts.h"
-#include "text/Translate.h"
-#include "localisation/Translator.h"
-#include "settings/IniFile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -37,6 +37,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
 #include <functional>
 #include <memory>
 
@@ -70,17 +71,17 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     settleDemoCardFolder(translator.currentLanguageCode(), windowSettings());
     selectModel();
 
-    PGC = new QTabWidget(this);
-    PGC->setObjectName(QStringLiteral("PGC"));
-    PGC->setIconSize(QSize(32, 32));
-    PGC->setUsesScrollButtons(false);
-    PGC->setDocumentMode(true);
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName(QStringLiteral("PGC"));
+    pageTabs->setIconSize(QSize(32, 32));
+    pageTabs->setUsesScrollButtons(false);
+    pageTabs->setDocumentMode(true);
     // The tabs above, the demonstration notice along the bottom edge.
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(PGC, 1);
+    column->addWidget(pageTabs, 1);
     setCentralWidget(central);
     addTab(QStringLiteral("Fichiers"), IconName::Files);
     addTab(QStringLiteral("Excel"), IconName::Workbook);
@@ -88,27 +89,27 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     addTab(QStringLiteral("Options"), IconName::Options);
     addTab(QStringLiteral("A propos"), IconName::About);
     addTab(QStringLiteral("Terminer"), IconName::Quit);
-    PGC->setCurrentIndex(FilesTab);
+    pageTabs->setCurrentIndex(FilesTab);
 
     restorePlacement();
 
-    frFic = new ImportPage(this);
-    placePage(frFic, FilesTab);
-    frExcel = new WorkbookPage(this, shared.saveWorkbookAction());
-    placePage(frExcel, WorkbookTab);
-    frCfg = new OptionsPage(this);
-    placePage(frCfg, OptionsTab);
-    frAbout = new AboutPage;
-    placePage(frAbout, AboutTab);
-    frJnx = new JournalPage(this);
-    placePage(frJnx, JournalsTab);
-    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
-    connect(frFic, &ImportPage::importRunEnded, frJnx, &JournalPage::markListOutOfDate);
+    pages.files = new ImportPage(this);
+    placePage(pages.files, FilesTab);
+    pages.workbook = new WorkbookPage(this, shared.saveWorkbookAction());
+    placePage(pages.workbook, WorkbookTab);
+    pages.options = new OptionsPage(this);
+    placePage(pages.options, OptionsTab);
+    pages.about = new AboutPage;
+    placePage(pages.about, AboutTab);
+    pages.journals = new JournalPage(this);
+    placePage(pages.journals, JournalsTab);
+    pageTabs->setTabVisible(JournalsTab, windowSettings().options.journals);
+    connect(pages.files, &ImportPage::importRunEnded, pages.journals, &JournalPage::markListOutOfDate);
     connect(&RunGuard::instance(), &RunGuard::busyChanged, this, [this](bool busy) {
         if (!busy)
             runEnded();
     });
-    connect(PGC, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);
+    connect(pageTabs, &QTabWidget::currentChanged, this, &MainWindow::tabChosen);
 
     postPageMessage(this, PageMessage::RefreshAbout);
 
@@ -120,9 +121,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     statusBar()->addWidget(versionText);
     statusBar()->addWidget(modelText, 1);
 
-    lblDemo = new DemoNotice(central); // hidden outside a demonstration
-    column->addWidget(lblDemo);
-    connect(lblDemo, &DemoNotice::generatorRequested, this, &MainWindow::openDemoDataWindow);
+    demoNotice = new DemoNotice(central); // hidden outside a demonstration
+    column->addWidget(demoNotice);
+    connect(demoNotice, &DemoNotice::generatorRequested, this, &MainWindow::openDemoDataWindow);
 }
 
 void MainWindow::loadTranslations()
@@ -141,6 +142,7 @@ void MainWindow::loadTranslations()
     if (qtTexts.load(QStringLiteral("qtbase_") + shownLanguage.toLower(),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    QCoreApplication::installTranslator(&fileTypeTexts);
 }
 
 void MainWindow::selectModel()
@@ -165,13 +167,13 @@ QWidget *MainWindow::addTab(const QString &caption, IconName icon)
     auto *sheet = new QWidget;
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
-    PGC->addTab(sheet, shared.icon(icon), caption);
+    pageTabs->addTab(sheet, shared.icon(icon), caption);
     return sheet;
 }
 
 void MainWindow::placePage(QWidget *page, Tab tab)
 {
-    PGC->widget(tab)->layout()->addWidget(page);
+    pageTabs->widget(tab)->layout()->addWidget(page);
 }
 
 void MainWindow::restorePlacement()
@@ -245,20 +247,21 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::firstActivation()
 {
     firstActivate = false;
-    frFic->start();
-    frExcel->start();
-    frCfg->start();
-    frAbout->showAbout();
-    frJnx->start();
+    pages.files->start();
+    pages.workbook->start();
+    pages.options->start();
+    pages.about->showAbout();
+    pages.journals->start();
     try {
         translateWindow(this);
-        for (QWidget *page : std::initializer_list<QWidget *>{frFic, frExcel, frCfg, frAbout, frJnx})
+        for (QWidget *page : std::initializer_list<QWidget *>{pages.files, pages.workbook, pages.options, pages.about,
+                                                              pages.journals})
             translatePage(page);
         shared.translateActions();
     } catch (...) {
         // The rest of the translation is skipped; the card is still looked for.
     }
-    postPageMessage(frFic, PageMessage::Scan);
+    postPageMessage(pages.files, PageMessage::Scan);
 }
 
 void MainWindow::tabChosen(int index)
@@ -266,16 +269,16 @@ void MainWindow::tabChosen(int index)
     if (index == QuitTab) {
         // No veto in a tab widget: the previous tab comes back, and the question
         // waits until the tab bar's own handling is over.
-        const QSignalBlocker blocker(PGC);
-        PGC->setCurrentIndex(shownTab);
+        const QSignalBlocker blocker(pageTabs);
+        pageTabs->setCurrentIndex(shownTab);
         QMetaObject::invokeMethod(this, &MainWindow::askQuit, Qt::QueuedConnection);
         return;
     }
     shownTab = index;
     if (index == JournalsTab)
-        postPageMessage(frJnx, PageMessage::Scan);
-    if (index == WorkbookTab && frExcel->isOutOfDate())
-        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
+        postPageMessage(pages.journals, PageMessage::Scan);
+    if (index == WorkbookTab && pages.workbook->isOutOfDate())
+        postPageMessage(pages.workbook, PageMessage::BuildWorkbook, 1);
 }
 
 void MainWindow::askQuit()
@@ -317,10 +320,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     };
     saving([this] { storePlacement(); });
-    saving([this] { frFic->saveSettings(); });
-    saving([this] { frExcel->saveSettings(); });
-    saving([this] { frCfg->saveSettings(); });
-    saving([this] { frJnx->saveSettings(); });
+    saving([this] { pages.files->saveSettings(); });
+    saving([this] { pages.workbook->saveSettings(); });
+    saving([this] { pages.options->saveSettings(); });
+    saving([this] { pages.journals->saveSettings(); });
     saving([] { saveOptions(windowSettings().options); });
     saving([] { translator.saveNewTexts(); });
     // While the window is still on screen, and in its language.
@@ -361,9 +364,9 @@ bool MainWindow::event(QEvent *event)
 void MainWindow::showWorkbookPage(int jump)
 {
     // The user who has gone to another tab meanwhile stays there.
-    if (jump == 1 || PGC->currentIndex() == FilesTab)
-        PGC->setCurrentIndex(WorkbookTab);
-    postPageMessage(frExcel, PageMessage::BuildWorkbook, 0);
+    if (jump == 1 || pageTabs->currentIndex() == FilesTab)
+        pageTabs->setCurrentIndex(WorkbookTab);
+    postPageMessage(pages.workbook, PageMessage::BuildWorkbook, 0);
 }
 
 void MainWindow::saveWorkbook()
@@ -372,12 +375,12 @@ void MainWindow::saveWorkbook()
     if (RunGuard::instance().isBusy())
         return;
     // A book that no longer follows the options is made again first.
-    if (frExcel->isOutOfDate()) {
+    if (pages.workbook->isOutOfDate()) {
         saveAfterRun = true;
-        postPageMessage(frExcel, PageMessage::BuildWorkbook, 1);
+        postPageMessage(pages.workbook, PageMessage::BuildWorkbook, 1);
         return;
     }
-    const Workbook &book = frExcel->workbook();
+    const Workbook &book = pages.workbook->workbook();
     if (sheetCountOf(book) == 0) {
         showError(translate(QStringLiteral("Le classeur ne contient aucune feuille à enregistrer.")));
         return;
@@ -388,7 +391,7 @@ void MainWindow::saveWorkbook()
         {translate(QStringLiteral("Fichiers Excel")) + QStringLiteral(" 97-2003"), QStringLiteral("xls")},
         {translate(QStringLiteral("Fichiers Excel")), QStringLiteral("xlsx")}};
     int type = readSettingText(saveTypeKey, QString()) == types[1].suffix ? 1 : 0;
-    const QString month = frExcel->chosenMonthName();
+    const QString month = pages.workbook->chosenMonthName();
     const QString proposed = (month.isEmpty() ? QStringLiteral("Zolen.") : QStringLiteral("Zolen %1.").arg(month))
                              + types[type].suffix;
     const QString file = dialogRunner().saveFileName(this, translate(QStringLiteral("Sauver le fichier Excel")),
@@ -428,20 +431,20 @@ void MainWindow::saveWorkbook()
 
 void MainWindow::refreshAbout()
 {
-    PGC->setTabText(AboutTab, translate(QStringLiteral("A propos")) + QStringLiteral(" ..."));
-    frAbout->showAbout();
+    pageTabs->setTabText(AboutTab, translate(QStringLiteral("A propos")) + QStringLiteral(" ..."));
+    pages.about->showAbout();
 }
 
 void MainWindow::showImportPage(int warning)
 {
-    PGC->setCurrentIndex(FilesTab);
+    pageTabs->setCurrentIndex(FilesTab);
     if (warning == 1)
-        frFic->showWarning();
+        pages.files->showWarning();
 }
 
 void MainWindow::optionsChanged()
 {
-    PGC->setTabVisible(JournalsTab, windowSettings().options.journals);
+    pageTabs->setTabVisible(JournalsTab, windowSettings().options.journals);
 }
 
 void MainWindow::openDemoDataWindow()

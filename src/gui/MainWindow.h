@@ -2,6 +2,7 @@
 // The one window of the program: six tabs holding the pages, a status bar with
 // the version and the register model. The pages ask each other for work through
 // posted page messages; the main window handles those addressed to it.
+#include "FileTypeTexts.h"
 #include "SharedActions.h"
 
 #include <QMainWindow>
@@ -28,16 +29,16 @@ public:
     // user at the first start, before the window is built.
     explicit MainWindow(QWidget *parent = nullptr);
 
-    QTabWidget *tabs() const { return PGC; }
+    QTabWidget *tabs() const { return pageTabs; }
     SharedActions &sharedActions() { return shared; }
-    ImportPage *importPage() const { return frFic; }
-    WorkbookPage *workbookPage() const { return frExcel; }
-    OptionsPage *optionsPage() const { return frCfg; }
-    AboutPage *aboutPage() const { return frAbout; }
-    JournalPage *journalPage() const { return frJnx; }
+    ImportPage *importPage() const { return pages.files; }
+    WorkbookPage *workbookPage() const { return pages.workbook; }
+    OptionsPage *optionsPage() const { return pages.options; }
+    AboutPage *aboutPage() const { return pages.about; }
+    JournalPage *journalPage() const { return pages.journals; }
     QLabel *versionPanel() const { return versionText; }
     QLabel *modelPanel() const { return modelText; }
-    DemoNotice *demonstrationNotice() const { return lblDemo; }
+    DemoNotice *demonstrationNotice() const { return demoNotice; }
     // A close asked for while a run was active, done once the run has ended.
     bool closeWaiting() const { return closeAfterRun; }
 
@@ -73,15 +74,19 @@ private:
 
     SharedActions shared;
     QTranslator qtTexts;
-    QTabWidget *PGC;
-    ImportPage *frFic = nullptr;
-    WorkbookPage *frExcel = nullptr;
-    OptionsPage *frCfg = nullptr;
-    AboutPage *frAbout = nullptr;
-    JournalPage *frJnx = nullptr;
+    FileTypeTexts fileTypeTexts;
+    QTabWidget *pageTabs;
+    // One page per tab, named after its tab.
+    struct {
+        ImportPage *files = nullptr;
+        WorkbookPage *workbook = nullptr;
+        OptionsPage *options = nullptr;
+        AboutPage *about = nullptr;
+        JournalPage *journals = nullptr;
+    } pages;
     QLabel *versionText;
     QLabel *modelText;
-    DemoNotice *lblDemo;
+    DemoNotice *demoNotice;
     int shownTab = FilesTab;
     bool firstActivate = true;
     bool closeAfterRun = false;

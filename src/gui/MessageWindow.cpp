@@ -24,74 +24,74 @@ MessageWindow::MessageWindow(MessageKind kind, const QString &text, const QStrin
     setMinimumWidth(clientWidth);
     setMaximumWidth(clientWidth + 8);
 
-    lblTxt = new QLabel(this);
-    lblTxt->setObjectName(QStringLiteral("lblTxt"));
-    lblTxt->setTextFormat(Qt::PlainText);
-    lblTxt->setAlignment(Qt::AlignCenter);
-    lblTxt->setWordWrap(true);
-    lblTxt->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblTxt->setContextMenuPolicy(Qt::NoContextMenu);
-    pb = new QProgressBar(this);
-    pb->setObjectName(QStringLiteral("pb"));
-    pb->setFixedHeight(progressHeight);
-    pb->setTextVisible(false);
-    pb->hide();
-    gb1 = new QWidget(this);
-    gb1->setObjectName(QStringLiteral("gb1"));
-    gb1->setFixedHeight(buttonPanelHeight);
-    btnYes = new QPushButton(QStringLiteral("Oui"), gb1);
-    btnYes->setObjectName(QStringLiteral("btnYes"));
-    btnNo = new QPushButton(QStringLiteral("Non"), gb1);
-    btnNo->setObjectName(QStringLiteral("btnNo"));
-    for (QPushButton *button : {btnYes, btnNo})
+    messageLabel = new QLabel(this);
+    messageLabel->setObjectName(QStringLiteral("lblTxt"));
+    messageLabel->setTextFormat(Qt::PlainText);
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setWordWrap(true);
+    messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageLabel->setContextMenuPolicy(Qt::NoContextMenu);
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("pb"));
+    progress->setFixedHeight(progressHeight);
+    progress->setTextVisible(false);
+    progress->hide();
+    buttonPanel = new QWidget(this);
+    buttonPanel->setObjectName(QStringLiteral("gb1"));
+    buttonPanel->setFixedHeight(buttonPanelHeight);
+    acceptButton = new QPushButton(QStringLiteral("Oui"), buttonPanel);
+    acceptButton->setObjectName(QStringLiteral("btnYes"));
+    rejectButton = new QPushButton(QStringLiteral("Non"), buttonPanel);
+    rejectButton->setObjectName(QStringLiteral("btnNo"));
+    for (QPushButton *button : {acceptButton, rejectButton})
         button->setFixedSize(75, 25);
-    connect(btnYes, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnNo, &QPushButton::clicked, this, &QDialog::reject);
+    connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(rejectButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto *buttons = new QHBoxLayout(gb1);
+    auto *buttons = new QHBoxLayout(buttonPanel);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
-    buttons->addWidget(btnYes);
-    buttons->addWidget(btnNo);
+    buttons->addWidget(acceptButton);
+    buttons->addWidget(rejectButton);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(lblTxt, 1);
-    layout->addWidget(pb);
-    layout->addWidget(gb1);
+    layout->addWidget(messageLabel, 1);
+    layout->addWidget(progress);
+    layout->addWidget(buttonPanel);
 
     // Not translated: the one text of this window that nobody translates.
-    auto *menuCopy = new QAction(QStringLiteral("Copier le message dans le presse papier"), this);
-    menuCopy->setObjectName(QStringLiteral("menuCopy"));
-    connect(menuCopy, &QAction::triggered, this, &MessageWindow::copyMessage);
-    addAction(menuCopy);
+    auto *copyAction = new QAction(QStringLiteral("Copier le message dans le presse papier"), this);
+    copyAction->setObjectName(QStringLiteral("menuCopy"));
+    connect(copyAction, &QAction::triggered, this, &MessageWindow::copyMessage);
+    addAction(copyAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
     if (!caption.isEmpty())
         setWindowTitle(caption);
     else
         setWindowTitle(translate(kind == MessageKind::Error ? QStringLiteral("Erreur") : QStringLiteral("Information")));
-    lblTxt->setText(u'\n' + text);
+    messageLabel->setText(u'\n' + text);
 
     // Taller for a long text, measured as one line in the font actually used;
     // the text area never grows beyond 400 pixels.
-    const QFontMetrics metrics(lblTxt->font());
+    const QFontMetrics metrics(messageLabel->font());
     const int labelWidth = clientWidth;
     const int labelHeight = clientHeight - buttonPanelHeight - progressHeight;
     const int lines = metrics.horizontalAdvance(text) / labelWidth + 3;
     const int needed = qMin(lines * metrics.height(), maximumTextHeight);
     resize(clientWidth, clientHeight + qMax(0, needed - labelHeight));
 
-    btnNo->hide();
-    btnYes->setText(QStringLiteral("Ok"));
-    btnYes->setDefault(true);
-    btnYes->setFocus();
+    rejectButton->hide();
+    acceptButton->setText(QStringLiteral("Ok"));
+    acceptButton->setDefault(true);
+    acceptButton->setFocus();
 }
 
 void MessageWindow::copyMessage()
 {
-    QApplication::clipboard()->setText(lblTxt->text());
+    QApplication::clipboard()->setText(messageLabel->text());
 }
 
 } // namespace zolen

@@ -18,10 +18,10 @@ public:
     // of "Information" or "Erreur".
     MessageWindow(MessageKind kind, const QString &text, const QString &caption, QWidget *parent = nullptr);
 
-    QLabel *textLabel() const { return lblTxt; }
-    QPushButton *okButton() const { return btnYes; }
-    QPushButton *noButton() const { return btnNo; }
-    QProgressBar *progressBar() const { return pb; }
+    QLabel *textLabel() const { return messageLabel; }
+    QPushButton *okButton() const { return acceptButton; }
+    QPushButton *noButton() const { return rejectButton; }
+    QProgressBar *progressBar() const { return progress; }
     // The label's full text, its leading line break included, on the clipboard.
     void copyMessage();
 
@@ -32,11 +32,11 @@ public:
     static constexpr int maximumTextHeight = 400;
 
 private:
-    QLabel *lblTxt;
-    QProgressBar *pb;
-    QWidget *gb1;
-    QPushButton *btnYes;
-    QPushButton *btnNo;
+    QLabel *messageLabel;
+    QProgressBar *progress;
+    QWidget *buttonPanel;
+    QPushButton *acceptButton;
+    QPushButton *rejectButton;
 };
 
 } // namespace zolen

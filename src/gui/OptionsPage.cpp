@@ -6,11 +6,11 @@
 #include "WindowTexts.h"
 #include "WrappingCheckBox.h"
 
+#include "localisation/Translator.h"
 #include "program/RegisterModels.h"
 #include "text/TextHelpers.h"
-#include "text/Windows1252.h"
 #include "text/Translate.h"
-#include "localisation/Translator.h"
+#include "text/Windows1252.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,87 +54,89 @@ OptionsPage::OptionsPage(QObject *mainWindow, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("OptionsPage"));
     Options &options = windowSettings().options;
-    auto *cxGroupBox1 = new QWidget(this);
-    auto *cxGroupBox4 = new QWidget(cxGroupBox1);
-    cxGroupBox4->setFixedWidth(185);
-    auto *cxGroupBox5 = new QWidget(cxGroupBox1);
-    cxGroupBox5->setMaximumWidth(360);
+    auto *columnsPanel = new QWidget(this);
+    auto *leftColumn = new QWidget(columnsPanel);
+    leftColumn->setFixedWidth(185);
+    auto *rightColumn = new QWidget(columnsPanel);
+    rightColumn->setMaximumWidth(360);
 
-    auto *cxGroupBox3 = new QGroupBox(QStringLiteral("Gérer les fichiers"), cxGroupBox4);
-    auto *reports = new QVBoxLayout(cxGroupBox3);
-    auto *cb001 = addBox(QStringLiteral("Fonctions"), &options.functions, cxGroupBox3);
-    auto *cb002 = addBox(QStringLiteral("Transactions"), &options.transactions, cxGroupBox3);
-    auto *cb004 = addBox(QStringLiteral("Articles PLU"), &options.pluItems, cxGroupBox3);
-    auto *cb005 = addBox(QStringLiteral("Départements"), &options.departments, cxGroupBox3);
-    auto *cb006 = addBox(QStringLiteral("Groupes"), &options.groups, cxGroupBox3);
-    auto *cb009 = addBox(QStringLiteral("Horaire"), &options.hourly, cxGroupBox3);
-    auto *cb011 = addBox(QStringLiteral("Caissiers"), &options.cashiers, cxGroupBox3);
-    auto *cb016 = addBox(QStringLiteral("Articles EAN"), &options.eanItems, cxGroupBox3);
-    auto *cb048 = addBox(QStringLiteral("Journaux"), &options.journals, cxGroupBox3);
-    for (QCheckBox *box : {cb001, cb002, cb004, cb005, cb006, cb009, cb011, cb016, cb048})
+    auto *reportsGroup = new QGroupBox(QStringLiteral("Gérer les fichiers"), leftColumn);
+    auto *reports = new QVBoxLayout(reportsGroup);
+    auto *functionsBox = addBox(QStringLiteral("Fonctions"), &options.functions, reportsGroup);
+    auto *transactionsBox = addBox(QStringLiteral("Transactions"), &options.transactions, reportsGroup);
+    auto *pluItemsBox = addBox(QStringLiteral("Articles PLU"), &options.pluItems, reportsGroup);
+    auto *departmentsBox = addBox(QStringLiteral("Départements"), &options.departments, reportsGroup);
+    auto *groupsBox = addBox(QStringLiteral("Groupes"), &options.groups, reportsGroup);
+    auto *hourlyBox = addBox(QStringLiteral("Horaire"), &options.hourly, reportsGroup);
+    auto *cashiersBox = addBox(QStringLiteral("Caissiers"), &options.cashiers, reportsGroup);
+    auto *eanItemsBox = addBox(QStringLiteral("Articles EAN"), &options.eanItems, reportsGroup);
+    auto *journalsBox = addBox(QStringLiteral("Journaux"), &options.journals, reportsGroup);
+    for (QCheckBox *box : {functionsBox, transactionsBox, pluItemsBox, departmentsBox, groupsBox, hourlyBox, cashiersBox,
+                           eanItemsBox, journalsBox})
         reports->addWidget(box);
     reports->addStretch();
-    auto *left = new QVBoxLayout(cxGroupBox4);
+    auto *left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
-    left->addWidget(cxGroupBox3);
+    left->addWidget(reportsGroup);
 
-    auto *right = new QVBoxLayout(cxGroupBox5);
+    auto *right = new QVBoxLayout(rightColumn);
     right->setContentsMargins(0, 0, 0, 0);
-    auto *cxGroupBox2 = groupBox(QStringLiteral("Gestion des valeurs nulles dans Excel"), right);
-    auto *zeroLayout = new QVBoxLayout(cxGroupBox2);
-    auto *cbAllLines = addBox(QStringLiteral("Exporter toutes les lignes"), &options.allLines, cxGroupBox2);
-    auto *cbZero = addBox(QStringLiteral("Exporter les zéros"), &options.showZeros, cxGroupBox2);
-    zeroLayout->addWidget(cbAllLines);
-    zeroLayout->addWidget(cbZero);
+    auto *zerosGroup = groupBox(QStringLiteral("Gestion des valeurs nulles dans Excel"), right);
+    auto *zeroLayout = new QVBoxLayout(zerosGroup);
+    auto *allLinesBox = addBox(QStringLiteral("Exporter toutes les lignes"), &options.allLines, zerosGroup);
+    auto *showZerosBox = addBox(QStringLiteral("Exporter les zéros"), &options.showZeros, zerosGroup);
+    zeroLayout->addWidget(allLinesBox);
+    zeroLayout->addWidget(showZerosBox);
 
-    auto *cxGroupBox6 = groupBox(QStringLiteral("Divers"), right);
-    auto *otherLayout = new QVBoxLayout(cxGroupBox6);
-    auto *cbAutoImport = addBox(QStringLiteral("Automatiquement importer les fichiers si la carte flash est trouvée"),
-                                &options.autoImport, cxGroupBox6, true);
-    auto *cbAlwaysReadAllDirs =
-        addBox(QStringLiteral("Toujours relire tous les répertoires"), &options.readAllFolders, cxGroupBox6, true);
-    auto *cbIncludeX = addBox(QStringLiteral("Lire les rapports X"), &options.includeXReports, cxGroupBox6, true);
-    for (QCheckBox *box : {cbAutoImport, cbAlwaysReadAllDirs, cbIncludeX})
+    auto *otherGroup = groupBox(QStringLiteral("Divers"), right);
+    auto *otherLayout = new QVBoxLayout(otherGroup);
+    auto *autoImportBox = addBox(QStringLiteral("Automatiquement importer les fichiers si la carte flash est trouvée"),
+                                 &options.autoImport, otherGroup, true);
+    auto *readAllFoldersBox =
+        addBox(QStringLiteral("Toujours relire tous les répertoires"), &options.readAllFolders, otherGroup, true);
+    auto *includeXReportsBox =
+        addBox(QStringLiteral("Lire les rapports X"), &options.includeXReports, otherGroup, true);
+    for (QCheckBox *box : {autoImportBox, readAllFoldersBox, includeXReportsBox})
         otherLayout->addWidget(box);
 
-    auto *gbCaisse = groupBox(QStringLiteral("Modèle de caisse"), right);
-    cbCaisse = new QComboBox(gbCaisse);
-    cbCaisse->setObjectName(QStringLiteral("cbCaisse"));
-    (new QVBoxLayout(gbCaisse))->addWidget(cbCaisse);
+    auto *modelGroup = groupBox(QStringLiteral("Modèle de caisse"), right);
+    modelBox = new QComboBox(modelGroup);
+    modelBox->setObjectName(QStringLiteral("cbCaisse"));
+    (new QVBoxLayout(modelGroup))->addWidget(modelBox);
 
-    auto *gbLangue = groupBox(QStringLiteral("Langue"), right);
-    lblLangue = new QLabel(gbLangue);
-    lblLangue->setObjectName(QStringLiteral("lblLangue"));
-    QPushButton *cxButton1 = labelAndButton(gbLangue, lblLangue);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    auto *languageGroup = groupBox(QStringLiteral("Langue"), right);
+    languageNameLabel = new QLabel(languageGroup);
+    languageNameLabel->setObjectName(QStringLiteral("lblLangue"));
+    QPushButton *languageButton = labelAndButton(languageGroup, languageNameLabel);
+    languageButton->setObjectName(QStringLiteral("cxButton1"));
 
-    auto *cxGroupBox7 = groupBox(QStringLiteral("Répertoire importation sur carte flash"), right);
-    lblForcedDir = new QLabel(cxGroupBox7);
-    lblForcedDir->setObjectName(QStringLiteral("lblForcedDir"));
+    auto *cardFolderGroup = groupBox(QStringLiteral("Répertoire importation sur carte flash"), right);
+    cardFolderLabel = new QLabel(cardFolderGroup);
+    cardFolderLabel->setObjectName(QStringLiteral("lblForcedDir"));
     // A folder is the user's data: the walk must neither translate nor collect it.
-    setComponentTag(lblForcedDir, noTranslationTag);
-    QPushButton *cxButton2 = labelAndButton(cxGroupBox7, lblForcedDir);
-    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    setComponentTag(cardFolderLabel, noTranslationTag);
+    QPushButton *cardFolderButton = labelAndButton(cardFolderGroup, cardFolderLabel);
+    cardFolderButton->setObjectName(QStringLiteral("cxButton2"));
     right->addStretch();
 
-    auto *columns = new QHBoxLayout(cxGroupBox1);
-    columns->addWidget(cxGroupBox4);
-    columns->addWidget(cxGroupBox5, 1);
+    auto *columns = new QHBoxLayout(columnsPanel);
+    columns->addWidget(leftColumn);
+    columns->addWidget(rightColumn, 1);
     columns->addStretch(0);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(cxGroupBox1);
+    page->addWidget(columnsPanel);
 
-    framelessBoxes = {cxGroupBox2, cxGroupBox6, gbLangue, gbCaisse};
+    framelessBoxes = {zerosGroup, otherGroup, languageGroup, modelGroup};
     // In the order the page sets them from their flags.
-    boxes = {cbZero, cbAllLines, cb001, cb002, cb004, cb005, cb006, cb009, cb011, cb016, cb048,
-             cbAutoImport, cbAlwaysReadAllDirs, cbIncludeX};
+    boxes = {showZerosBox, allLinesBox, functionsBox, transactionsBox, pluItemsBox, departmentsBox, groupsBox, hourlyBox,
+             cashiersBox, eanItemsBox, journalsBox, autoImportBox, readAllFoldersBox, includeXReportsBox};
     for (QCheckBox *box : boxes)
         connect(box, &QCheckBox::toggled, this, &OptionsPage::copyChanges);
     // A choice of the user's, also of the entry already chosen: that one too is announced.
-    connect(cbCaisse, &QComboBox::activated, this, &OptionsPage::copyChanges);
-    connect(cxButton1, &QPushButton::clicked, this, &OptionsPage::changeLanguage);
-    connect(cxButton2, &QPushButton::clicked, this, &OptionsPage::changeFolder);
+    connect(modelBox, &QComboBox::activated, this, &OptionsPage::copyChanges);
+    connect(languageButton, &QPushButton::clicked, this, &OptionsPage::changeLanguage);
+    connect(cardFolderButton, &QPushButton::clicked, this, &OptionsPage::changeFolder);
 }
 
 QCheckBox *OptionsPage::addBox(const QString &caption, bool *flag, QWidget *parent, bool wrapping)
@@ -159,19 +161,19 @@ void OptionsPage::start()
     for (QCheckBox *box : boxes)
         box->setChecked(*flagOfBox.value(box));
     for (int model = 1; model <= modelNames.size(); ++model)
-        cbCaisse->addItem(modelName(model));
+        modelBox->addItem(modelName(model));
     // A filled list selects its first entry by itself: none unless the model is known.
-    cbCaisse->setCurrentIndex(-1);
+    modelBox->setCurrentIndex(-1);
     const QString currentName = modelName(windowSettings().model);
-    for (int i = 0; i < cbCaisse->count(); ++i) {
-        if (cbCaisse->itemText(i).compare(currentName, Qt::CaseInsensitive) == 0 && !currentName.isEmpty()) {
-            cbCaisse->setCurrentIndex(i);
+    for (int i = 0; i < modelBox->count(); ++i) {
+        if (modelBox->itemText(i).compare(currentName, Qt::CaseInsensitive) == 0 && !currentName.isEmpty()) {
+            modelBox->setCurrentIndex(i);
             break;
         }
     }
-    lblLangue->setText(Translator::languageName(translator.currentLanguage));
+    languageNameLabel->setText(Translator::languageName(translator.currentLanguage));
     const QString &folder = windowSettings().options.forcedCardFolder;
-    lblForcedDir->setText(folder.isEmpty() ? translate(notSet) : folder);
+    cardFolderLabel->setText(folder.isEmpty() ? translate(notSet) : folder);
     updating = false;
     for (QGroupBox *box : framelessBoxes) {
         box->setFlat(true);
@@ -191,7 +193,7 @@ void OptionsPage::copyChanges()
     for (QCheckBox *box : boxes)
         *flagOfBox.value(box) = box->isChecked();
     // With no entry chosen the model stays as it is.
-    const int model = cbCaisse->currentIndex() + 1;
+    const int model = modelBox->currentIndex() + 1;
     if (model > 0 && model != windowSettings().model) {
         windowSettings().model = model;
         saveCurrentModel(model);
@@ -206,7 +208,7 @@ void OptionsPage::changeLanguage()
         return;
     translator.setLanguage(language);
     translator.storeLanguage(language);
-    lblLangue->setText(translate(Translator::languageName(language)));
+    languageNameLabel->setText(translate(Translator::languageName(language)));
     showInfo(translate(QStringLiteral("Vous devez redémarrer Zolen")), QString());
 }
 
@@ -231,7 +233,7 @@ void OptionsPage::changeFolder()
         return;
     }
     windowSettings().options.forcedCardFolder = folder;
-    lblForcedDir->setText(folder);
+    cardFolderLabel->setText(folder);
     postPageMessage(mainWindow, PageMessage::OptionsChanged);
 }
 

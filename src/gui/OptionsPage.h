@@ -33,9 +33,9 @@ public:
     // The fourteen boxes in the order they are set from their flags.
     const QList<QCheckBox *> &checkBoxes() const { return boxes; }
     QCheckBox *checkBoxFor(const bool *flag) const;
-    QComboBox *modelList() const { return cbCaisse; }
-    QLabel *languageLabel() const { return lblLangue; }
-    QLabel *folderLabel() const { return lblForcedDir; }
+    QComboBox *modelList() const { return modelBox; }
+    QLabel *languageLabel() const { return languageNameLabel; }
+    QLabel *folderLabel() const { return cardFolderLabel; }
 
 private:
     void copyChanges();
@@ -45,9 +45,9 @@ private:
     QList<QCheckBox *> boxes;
     QHash<const QCheckBox *, bool *> flagOfBox;
     QList<QGroupBox *> framelessBoxes;
-    QComboBox *cbCaisse;
-    QLabel *lblLangue;
-    QLabel *lblForcedDir;
+    QComboBox *modelBox;
+    QLabel *languageNameLabel;
+    QLabel *cardFolderLabel;
     bool updating = false;
 };
 

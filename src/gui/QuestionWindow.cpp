@@ -1,7 +1,6 @@
 #include "QuestionWindow.h"
 
 #include "WindowFonts.h"
-
 #include "WindowTexts.h"
 
 #include <QLabel>
@@ -29,36 +28,36 @@ QuestionWindow::QuestionWindow(const QString &caption, const QString &prompt, QW
     setFont(mainWindowFont());
     setWindowTitle(caption);
 
-    Prompt = new QLabel(this);
-    Prompt->setObjectName(QStringLiteral("Prompt"));
-    setComponentTag(Prompt, noTranslationTag);
-    Prompt->setTextFormat(Qt::PlainText);
-    Prompt->setWordWrap(true);
-    Prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Prompt->setText(prompt);
+    shownPrompt = new QLabel(this);
+    shownPrompt->setObjectName(QStringLiteral("Prompt"));
+    setComponentTag(shownPrompt, noTranslationTag);
+    shownPrompt->setTextFormat(Qt::PlainText);
+    shownPrompt->setWordWrap(true);
+    shownPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    shownPrompt->setText(prompt);
 
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnCancel = new QPushButton(QStringLiteral("Annuler"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    btnOk->setDefault(true);
+    acceptButton = new QPushButton(QStringLiteral("OK"), this);
+    acceptButton->setObjectName(QStringLiteral("btnOk"));
+    rejectButton = new QPushButton(QStringLiteral("Annuler"), this);
+    rejectButton->setObjectName(QStringLiteral("btnCancel"));
+    connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(rejectButton, &QPushButton::clicked, this, &QDialog::reject);
+    acceptButton->setDefault(true);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->hide();
-    cxMaskEdit1 = new QLineEdit(this);
-    cxMaskEdit1->setObjectName(QStringLiteral("cxMaskEdit1"));
-    cxMaskEdit1->hide();
-    for (QLineEdit *editor : {Edit1, cxMaskEdit1})
+    textEditor = new QLineEdit(this);
+    textEditor->setObjectName(QStringLiteral("Edit1"));
+    textEditor->hide();
+    maskedEditor = new QLineEdit(this);
+    maskedEditor->setObjectName(QStringLiteral("cxMaskEdit1"));
+    maskedEditor->hide();
+    for (QLineEdit *editor : {textEditor, maskedEditor})
         connect(editor, &QLineEdit::returnPressed, this, &QDialog::accept);
 
     // Without an editor the prompt takes its place.
-    minimumPromptHeight = withEditor ? 41 : 41 + Edit1->sizeHint().height() + 12;
+    minimumPromptHeight = withEditor ? 41 : 41 + textEditor->sizeHint().height() + 12;
     if (!withEditor) {
-        btnOk->setText(QStringLiteral("Oui"));
-        btnCancel->setText(QStringLiteral("Non"));
+        acceptButton->setText(QStringLiteral("Oui"));
+        rejectButton->setText(QStringLiteral("Non"));
     }
     fitToTexts();
 }
@@ -67,23 +66,25 @@ QuestionWindow::QuestionWindow(const QString &caption, const QString &prompt, QW
 // texts whole in the window's font and language, and the window with them.
 void QuestionWindow::fitToTexts()
 {
-    const int buttonWidth = std::max({designButtonWidth, btnOk->sizeHint().width(), btnCancel->sizeHint().width()});
-    const int buttonHeight = qMax(designButtonHeight, btnOk->sizeHint().height());
+    const int buttonWidth =
+        std::max({designButtonWidth, acceptButton->sizeHint().width(), rejectButton->sizeHint().width()});
+    const int buttonHeight = qMax(designButtonHeight, acceptButton->sizeHint().height());
     const int windowWidth = qMax(designWidth, 280 + buttonWidth + 3 * margin);
     const int buttonLeft = windowWidth - margin - buttonWidth;
-    btnOk->setGeometry(buttonLeft, margin, buttonWidth, buttonHeight);
-    btnCancel->setGeometry(buttonLeft, margin + buttonHeight + buttonGap, buttonWidth, buttonHeight);
+    acceptButton->setGeometry(buttonLeft, margin, buttonWidth, buttonHeight);
+    rejectButton->setGeometry(buttonLeft, margin + buttonHeight + buttonGap, buttonWidth, buttonHeight);
 
     const int promptWidth = buttonLeft - 2 * margin;
-    Prompt->setGeometry(margin, margin, promptWidth, qMax(minimumPromptHeight, Prompt->heightForWidth(promptWidth)));
+    shownPrompt->setGeometry(margin, margin, promptWidth,
+                             qMax(minimumPromptHeight, shownPrompt->heightForWidth(promptWidth)));
     // The masked editor stands where the plain one does.
-    const int editorTop = Prompt->geometry().bottom() + 1 + editorGap;
-    const int editorHeight = Edit1->sizeHint().height();
-    Edit1->setGeometry(margin, editorTop, 233, editorHeight);
-    cxMaskEdit1->setGeometry(margin, editorTop, 145, editorHeight);
+    const int editorTop = shownPrompt->geometry().bottom() + 1 + editorGap;
+    const int editorHeight = textEditor->sizeHint().height();
+    textEditor->setGeometry(margin, editorTop, 233, editorHeight);
+    maskedEditor->setGeometry(margin, editorTop, 145, editorHeight);
 
-    const int contentBottom = shownEditor() ? editorTop + editorHeight : Prompt->geometry().bottom() + 1;
-    const int buttonsBottom = btnCancel->geometry().bottom() + 1;
+    const int contentBottom = shownEditor() ? editorTop + editorHeight : shownPrompt->geometry().bottom() + 1;
+    const int buttonsBottom = rejectButton->geometry().bottom() + 1;
     setFixedSize(windowWidth, std::max({designHeight, contentBottom + margin, buttonsBottom + margin}));
 }
 
@@ -98,9 +99,9 @@ QuestionWindow::QuestionWindow(const QString &caption, const QString &prompt, co
 {
     // Shown as typed: the text is a folder, not a secret. A mask's text is
     // accepted even when it does not fill the mask.
-    QLineEdit *editor = mask.isEmpty() ? Edit1 : cxMaskEdit1;
+    QLineEdit *editor = mask.isEmpty() ? textEditor : maskedEditor;
     if (!mask.isEmpty())
-        cxMaskEdit1->setInputMask(mask);
+        maskedEditor->setInputMask(mask);
     editor->setText(value);
     editor->show();
     fitToTexts();
@@ -108,9 +109,9 @@ QuestionWindow::QuestionWindow(const QString &caption, const QString &prompt, co
 
 QLineEdit *QuestionWindow::shownEditor() const
 {
-    if (!Edit1->isHidden())
-        return Edit1;
-    return cxMaskEdit1->isHidden() ? nullptr : cxMaskEdit1;
+    if (!textEditor->isHidden())
+        return textEditor;
+    return maskedEditor->isHidden() ? nullptr : maskedEditor;
 }
 
 QString QuestionWindow::enteredText() const

@@ -21,9 +21,9 @@ public:
 
     // The text of the editor that is shown.
     QString enteredText() const;
-    QLabel *promptLabel() const { return Prompt; }
-    QPushButton *okButton() const { return btnOk; }
-    QPushButton *cancelButton() const { return btnCancel; }
+    QLabel *promptLabel() const { return shownPrompt; }
+    QPushButton *okButton() const { return acceptButton; }
+    QPushButton *cancelButton() const { return rejectButton; }
     QLineEdit *shownEditor() const;
 
 protected:
@@ -33,11 +33,11 @@ private:
     explicit QuestionWindow(const QString &caption, const QString &prompt, QWidget *parent, bool withEditor);
     void fitToTexts();
 
-    QLabel *Prompt;
-    QPushButton *btnOk;
-    QPushButton *btnCancel;
-    QLineEdit *Edit1;
-    QLineEdit *cxMaskEdit1;
+    QLabel *shownPrompt;
+    QPushButton *acceptButton;
+    QPushButton *rejectButton;
+    QLineEdit *textEditor;
+    QLineEdit *maskedEditor;
     int minimumPromptHeight;
     bool translated = false;
 };

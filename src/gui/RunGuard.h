@@ -5,6 +5,7 @@
 // its result is handed back on the window's thread when it ends.
 #include <QObject>
 #include <QPointer>
+
 #include <functional>
 #include <mutex>
 #include <vector>

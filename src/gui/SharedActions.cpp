@@ -1,7 +1,6 @@
 #include "SharedActions.h"
 
 #include "PageMessages.h"
-
 #include "WindowTexts.h"
 
 #include <QAction>
@@ -13,10 +12,10 @@ SharedActions::SharedActions()
     for (IconName name : {IconName::Files, IconName::Workbook, IconName::Journals, IconName::Options,
                           IconName::About, IconName::Quit, IconName::Save})
         icons.insert(name, zolenIcon(name));
-    actSaveExcel = new QAction(icons.value(IconName::Save), QStringLiteral("Sauver le fichier Excel"), this);
-    actSaveExcel->setObjectName(QStringLiteral("actSaveExcel"));
-    actSaveExcel->setEnabled(false);
-    connect(actSaveExcel, &QAction::triggered, this, [this] {
+    saveAction = new QAction(icons.value(IconName::Save), QStringLiteral("Sauver le fichier Excel"), this);
+    saveAction->setObjectName(QStringLiteral("actSaveExcel"));
+    saveAction->setEnabled(false);
+    connect(saveAction, &QAction::triggered, this, [this] {
         if (mainWindow)
             postPageMessage(mainWindow, PageMessage::SaveWorkbook);
     });
@@ -24,7 +23,7 @@ SharedActions::SharedActions()
 
 void SharedActions::translateActions()
 {
-    translateComponent(actSaveExcel);
+    translateComponent(saveAction);
 }
 
 } // namespace zolen

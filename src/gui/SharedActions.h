@@ -18,7 +18,7 @@ public:
 
     // "Sauver le fichier Excel": disabled until a workbook has been built; asks
     // the main window for the save.
-    QAction *saveWorkbookAction() const { return actSaveExcel; }
+    QAction *saveWorkbookAction() const { return saveAction; }
     // Where the save action sends its request.
     void setMainWindow(QObject *window) { mainWindow = window; }
     QIcon icon(IconName name) const { return icons.value(name); }
@@ -26,7 +26,7 @@ public:
     void translateActions();
 
 private:
-    QAction *actSaveExcel;
+    QAction *saveAction;
     QPointer<QObject> mainWindow;
     QHash<IconName, QIcon> icons;
 };

@@ -106,6 +106,7 @@ SheetTableView::SheetTableView(WorkbookTableModel *model, QWidget *parent) : QTa
         connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
                 [this](int column, int, int width) { copyColumnWidth(column, width); });
     placePanes();
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &SheetTableView::keepWholeRows);
 }
 
 QTableView *SheetTableView::rowPane() const
@@ -154,7 +155,25 @@ void SheetTableView::resizeEvent(QResizeEvent *event)
 void SheetTableView::updateGeometries()
 {
     QTableView::updateGeometries();
+    // Room below the last row for the scroll position to end on a whole row too.
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    QScrollBar *down = verticalScrollBar();
+    down->setMaximum((down->maximum() + rowHeight - 1) / rowHeight * rowHeight);
     placePanes();
+}
+
+// The sheet scrolls by whole rows, as a spreadsheet does: scrolled by part of one,
+// the row along the frozen rows' edge would be half hidden under them. Going down
+// the position rounds up, going up it rounds down, so the row moved to stays whole.
+void SheetTableView::keepWholeRows(int offset)
+{
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    if (offset % rowHeight != 0) {
+        const int below = offset / rowHeight * rowHeight;
+        offset = offset > shownOffset ? qMin(below + rowHeight, verticalScrollBar()->maximum()) : below;
+    }
+    shownOffset = offset;
+    verticalScrollBar()->setValue(offset);
 }
 
 void SheetTableView::scrollContentsBy(int dx, int dy)

@@ -38,12 +38,14 @@ private:
     void fitColumns(WorkbookTableModel *model);
     void copyColumnWidth(int column, int width);
     void placePanes();
+    void keepWholeRows(int offset);
     // The room the frozen columns and rows take, in pixels.
     int frozenWidth() const;
     int frozenHeight() const;
 
     int rows = 0;
     int columns = 0;
+    int shownOffset = 0; // the vertical scroll position last kept
     FrozenPane *top = nullptr;
     FrozenPane *left = nullptr;
     FrozenPane *corner = nullptr;

@@ -13,8 +13,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace zolen {
 

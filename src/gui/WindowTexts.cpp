@@ -1,7 +1,7 @@
 #include "WindowTexts.h"
 
-#include "text/TextHelpers.h"
 #include "localisation/Translator.h"
+#include "text/TextHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>

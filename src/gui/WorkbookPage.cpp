@@ -1,17 +1,18 @@
 #include "WorkbookPage.h"
 
-#include "text/ProgramFolder.h"
 #include "ActionButton.h"
 #include "RunGuard.h"
 #include "TurnoverChart.h"
 #include "WindowSettings.h"
 #include "WorkbookView.h"
-#include "text/Translate.h"
-#include "reports/MonthWorkbook.h"
-#include "program/StoreFolders.h"
+
 #include "program/ActivityLog.h"
 #include "program/Progress.h"
+#include "program/StoreFolders.h"
+#include "reports/MonthWorkbook.h"
+#include "text/ProgramFolder.h"
 #include "text/ScreenHooks.h"
+#include "text/Translate.h"
 
 #include <QAction>
 #include <QComboBox>

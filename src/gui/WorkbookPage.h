@@ -3,6 +3,7 @@
 // built from its report files and shown sheet by sheet.
 #include "PageMessages.h"
 #include "TurnoverChart.h"
+
 #include "import/StoreMonths.h"
 #include "program/Progress.h"
 #include "program/RunSettings.h"
@@ -10,6 +11,7 @@
 #include "xls/Workbook.h"
 
 #include <QWidget>
+
 #include <memory>
 #include <optional>
 

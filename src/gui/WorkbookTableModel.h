@@ -2,6 +2,7 @@
 // One sheet of the workbook as a table: the view asks for the cells it draws,
 // so a month of a million cells costs no widget or item per cell.
 #include <QAbstractTableModel>
+
 #include <vector>
 
 namespace zolen {

@@ -2,6 +2,7 @@
 
 #include "SheetTableView.h"
 #include "WorkbookTableModel.h"
+
 #include "xls/Workbook.h"
 
 #include <QVBoxLayout>

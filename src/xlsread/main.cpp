@@ -5,6 +5,7 @@
 #include "xls/FreeXlReader.h"
 
 #include <QFile>
+
 #include <cstdio>
 
 int main(int argc, char **argv)

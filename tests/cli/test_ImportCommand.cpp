@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
 #include <optional>
 
 using namespace zolen;
@@ -120,7 +120,7 @@ TEST_F(ImportCommandTest, TwoImportsIntoOneStoreTakeTurns)
 
 TEST_F(ImportCommandTest, UsageErrorsExitWithTwo)
 {
-    const QStringList cases[] = {{}, {"--card", card, "--drive", volume.path()}, {"--card"}, {"--cards", card}};
+    const QStringList cases[] = {{}, {"--card", card, "--drive", volume.path()}, {"--card"}, {"--card", ""}, {"--cards", card}};
     for (const QStringList &arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         EXPECT_EQ(runImport(arguments).exitCode, 2);

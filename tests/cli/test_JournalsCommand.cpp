@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <csignal>
+#include <gtest/gtest.h>
 
 using namespace zolen;
 

@@ -1,12 +1,14 @@
 // zolen-cli workbook end to end: a store month in, an .xls out, read back
 // through the FreeXL reader; exit codes for failures and usage errors.
-#include "xls/Workbook.h"
 #include "TestSupport.h"
 #include "WorkbookDump.h"
+
+#include "xls/Workbook.h"
 
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

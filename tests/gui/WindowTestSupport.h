@@ -5,13 +5,12 @@
 #include "gui/Application.h"
 #include "gui/DialogRunner.h"
 #include "gui/WindowSettings.h"
-
 #include "import/Volumes.h"
-#include "text/ProgramFolder.h"
-#include "program/RegisterModels.h"
 #include "localisation/Translator.h"
-#include "settings/IniFile.h"
 #include "program/Options.h"
+#include "program/RegisterModels.h"
+#include "settings/IniFile.h"
+#include "text/ProgramFolder.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -20,6 +19,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,16 +1,19 @@
 // The general error report: what escapes an event handler is shown, and the
 // program goes on.
+#include "gui/Application.h"
+
 #include "WindowTestSupport.h"
 
-#include "gui/Application.h"
+#include "gui/ButtonChooser.h"
 #include "gui/MainWindow.h"
-
+#include "gui/WindowProgram.h"
 #include "settings/IniFile.h"
 #include "text/TextHelpers.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
 #include <csignal>
 #include <stdexcept>
 
@@ -69,7 +72,7 @@ TEST(TerminationRequest, ClosesTheWindowAndSavesWhatItKeeps)
     windowTest::ScriptedDialogs dialogs;
     home.storeLanguage(frenchLanguage);
     writeSettingInt("CURCAI", 4);
-    static_cast<Application *>(qApp)->closeWindowsOnTermination();
+    static_cast<Application *>(qApp)->closeWindowsOnStopSignals();
     MainWindow window;
     window.show();
     ASSERT_FALSE(QFile::exists(propertiesStoreFile(QString())));
@@ -83,6 +86,40 @@ TEST(TerminationRequest, ClosesTheWindowAndSavesWhatItKeeps)
     WindowPlacement placement;
     EXPECT_TRUE(loadWindowPlacement(propertiesStoreFile(QString()), "FzolMain", placement));
     EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+// A first start asks for the model before the main window shows. Stopped there, the
+// program ends: no main window opens behind the question, and no model is kept.
+TEST(TerminationRequest, DuringTheFirstStartQuestionEndsTheProgram)
+{
+    windowTest::programFolder home;
+    home.storeLanguage(frenchLanguage);
+    bool questionSeen = false;
+    QTimer stopAtTheQuestion;
+    QObject::connect(&stopAtTheQuestion, &QTimer::timeout, [&] {
+        if (!questionSeen && qobject_cast<ButtonChooser *>(QApplication::activeModalWidget())) {
+            questionSeen = true;
+            std::raise(SIGTERM);
+        }
+    });
+    stopAtTheQuestion.start(20);
+    // Should the program go on regardless, its loop is ended from here.
+    bool stillRunning = false;
+    QTimer endTheLoop;
+    endTheLoop.setSingleShot(true);
+    QObject::connect(&endTheLoop, &QTimer::timeout, [&] {
+        stillRunning = true;
+        QCoreApplication::exit(1);
+    });
+    endTheLoop.start(15000);
+
+    const int code = runWindowProgram(*static_cast<Application *>(qApp));
+    EXPECT_TRUE(questionSeen);
+    EXPECT_FALSE(stillRunning);
+    EXPECT_EQ(code, 0);
+    for (QWidget *window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_EQ(loadCurrentModel(), 0);
 }
 
 } // namespace

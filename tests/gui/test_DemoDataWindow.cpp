@@ -2,12 +2,12 @@
 // the day shown and no second run inside it, "fini", and the error path.
 #include "gui/DemoDataWindow.h"
 
-#include "WindowTestSupport.h"
-
-#include "text/ProgramFolder.h"
 #include "CardFixtures.h"
 #include "PageTestSupport.h"
 #include "TestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "text/ProgramFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -3,13 +3,14 @@
 // the sample-data window.
 #include "gui/DemoNotice.h"
 
-#include "text/ProgramFolder.h"
 #include "import/DemoMode.h"
+#include "text/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

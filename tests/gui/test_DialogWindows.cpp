@@ -5,7 +5,6 @@
 #include "gui/MainWindow.h"
 #include "gui/MessageWindow.h"
 #include "gui/QuestionWindow.h"
-
 #include "gui/WindowTexts.h"
 
 #include <QAction>

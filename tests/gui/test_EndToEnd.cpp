@@ -1,10 +1,11 @@
 // The whole program headless, as a user meets it: the main window finds the
 // card on a volume, imports it by itself, builds the newest month on the
 // "Excel" tab and lists the imported days on the "Journaux" tab.
-#include "WindowTestSupport.h"
-
 #include "CardFixtures.h"
 #include "TestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "demo/DemoDataGenerator.h"
 #include "gui/DemoNotice.h"
 #include "gui/ImportPage.h"
 #include "gui/JournalPage.h"
@@ -13,7 +14,6 @@
 #include "gui/WindowScreenHooks.h"
 #include "gui/WorkbookPage.h"
 #include "gui/WorkbookView.h"
-#include "demo/DemoDataGenerator.h"
 #include "import/Volumes.h"
 #include "text/ScreenHooks.h"
 

@@ -3,16 +3,17 @@
 #include "gui/ImportPage.h"
 
 #include "CardFixtures.h"
-#include "gui/RunGuard.h"
-#include "import/Volumes.h"
 #include "PageTestSupport.h"
 #include "PluggedCards.h"
+#include "TestSupport.h"
+
+#include "gui/RunGuard.h"
+#include "gui/WindowSettings.h"
 #include "import/StoreLock.h"
+#include "import/Volumes.h"
+#include "program/ActivityLog.h"
 #include "program/StoreFolders.h"
 #include "settings/IniFile.h"
-#include "TestSupport.h"
-#include "gui/WindowSettings.h"
-#include "program/ActivityLog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -2,11 +2,12 @@
 // out of date, newest first, the journal shown, the widths kept.
 #include "gui/JournalPage.h"
 
-#include "gui/WindowSettings.h"
 #include "CardFixtures.h"
 #include "PageTestSupport.h"
-#include "settings/IniFile.h"
 #include "TestSupport.h"
+
+#include "gui/WindowSettings.h"
+#include "settings/IniFile.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -15,9 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTextBlock>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,30 +1,32 @@
 // The main window headless: first start, tabs, messages, save, close query.
+#include "gui/MainWindow.h"
+
+#include "CardFixtures.h"
+#include "TestSupport.h"
 #include "WindowTestSupport.h"
 
 #include "gui/AboutPage.h"
 #include "gui/DemoDataWindow.h"
 #include "gui/DemoNotice.h"
-#include "gui/MainWindow.h"
-#include "gui/OptionsPage.h"
-#include "gui/PageMessages.h"
 #include "gui/ImportPage.h"
 #include "gui/JournalPage.h"
+#include "gui/OptionsPage.h"
+#include "gui/PageMessages.h"
 #include "gui/RunGuard.h"
 #include "gui/ScreenAreas.h"
 #include "gui/WorkbookPage.h"
-
 #include "import/DemoMode.h"
 #include "program/StoreFolders.h"
 #include "text/TextHelpers.h"
 #include "text/Version.h"
 #include "xls/Workbook.h"
-#include "CardFixtures.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,6 +37,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+
 #include <atomic>
 #include <memory>
 
@@ -406,7 +409,10 @@ TEST_F(MainWindowTest, QtTextsFollowTheChosenLanguage)
     const struct {
         int language;
         const char *cancel;
-    } cases[] = {{frenchLanguage, "Annuler"}, {dutchLanguage, "Annuleren"}, {germanLanguage, "Abbrechen"}};
+        const char *folder; // the file list's type of a folder
+    } cases[] = {{frenchLanguage, "Annuler", "Dossier"},
+                 {dutchLanguage, "Annuleren", "Map"},
+                 {germanLanguage, "Abbrechen", "Ordner"}};
     writeSettingInt("CURCAI", 4);
     for (const auto &c : cases) {
         home.storeLanguage(c.language);
@@ -414,6 +420,7 @@ TEST_F(MainWindowTest, QtTextsFollowTheChosenLanguage)
         {
             zolen::MainWindow window;
             EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel) << c.language;
+            EXPECT_EQ(QFileIconProvider().type(QFileInfo(home.path())), c.folder) << c.language;
         }
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel"); // gone with its window
     }

@@ -1,11 +1,11 @@
 // The options page on its own: preparing fires nothing, every change copies all
 // boxes and announces itself, the language and folder buttons.
-#include "WindowTestSupport.h"
-
 #include "gui/OptionsPage.h"
-#include "gui/PageMessages.h"
 
 #include "TestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "gui/PageMessages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

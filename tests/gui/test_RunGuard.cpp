@@ -4,11 +4,13 @@
 #include "gui/RunGuard.h"
 
 #include "PageTestSupport.h"
+
 #include "program/ActivityLog.h"
 #include "program/Progress.h"
 #include "text/Error.h"
 
 #include <QThread>
+
 #include <atomic>
 #include <gtest/gtest.h>
 

@@ -3,15 +3,17 @@
 // column letters is the right cell or label.
 #include "gui/SheetTableView.h"
 
+#include "WindowTestSupport.h"
+
 #include "gui/WorkbookView.h"
 #include "xls/Workbook.h"
-#include "WindowTestSupport.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,10 @@ std::string wrongPlaces(const SheetTableView *view)
         if (seen != expected)
             wrong << QStringLiteral("(%1,%2) shows %3 instead of %4").arg(point.x()).arg(point.y()).arg(seen, expected);
     }
+    // Along the frozen rows' edge a whole row starts, never one half hidden under them.
+    const int edgeRow = view->rowAt(frozenHeight);
+    if (edgeRow >= 0 && view->rowViewportPosition(edgeRow) != frozenHeight)
+        wrong << QStringLiteral("row %1 lies partly under the frozen rows").arg(edgeRow + 1);
     return wrong.join(u'\n').toStdString();
 }
 
@@ -175,6 +181,11 @@ protected:
 TEST_F(SheetTableViewTest, KeyboardKeepsTheFirstRowsAndColumnsInThePanes)
 {
     ASSERT_NE(view(), nullptr);
+    // A height of no whole number of rows: scrolled to the end, the sheet would show part of one.
+    const int rowHeight = view()->verticalHeader()->defaultSectionSize();
+    sheets.resize(sheets.width(), sheets.height() + rowHeight / 2 - view()->viewport()->height() % rowHeight);
+    QCoreApplication::processEvents();
+    ASSERT_NE(view()->viewport()->height() % rowHeight, 0);
     EXPECT_EQ(view()->frozenRows(), frozenRows);
     EXPECT_EQ(view()->frozenColumns(), frozenColumns);
     EXPECT_EQ(wrongPlaces(view()), "") << "at start";

@@ -3,10 +3,12 @@
 #include "gui/WindowScreenHooks.h"
 
 #include "PageTestSupport.h"
+
 #include "text/ScreenHooks.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -2,30 +2,32 @@
 // grid that shows the sheets, the error path and the busy guard.
 #include "gui/WorkbookPage.h"
 
-#include "text/ProgramFolder.h"
 #include "CardFixtures.h"
+#include "PageTestSupport.h"
+#include "TestSupport.h"
+#include "WindowTestSupport.h"
+
 #include "gui/RunGuard.h"
 #include "gui/SheetTableView.h"
 #include "gui/WindowSettings.h"
 #include "gui/WorkbookView.h"
 #include "program/ActivityLog.h"
-#include "PageTestSupport.h"
-#include "TestSupport.h"
-#include "WindowTestSupport.h"
+#include "text/ProgramFolder.h"
 #include "text/ScreenHooks.h"
 
 #include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
-#include <QLabel>
-#include <QLineSeries>
 #include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineSeries>
 #include <QTest>
 #include <QThread>
+
 #include <atomic>
 #include <gtest/gtest.h>
 

@@ -1,15 +1,16 @@
 #pragma once
 // Small flash-card trees of the three register families, written by tests
 // into temporary folders.
+#include "program/Progress.h"
+#include "program/RunSettings.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include "program/Progress.h"
-#include "program/RunSettings.h"
-
 #include <QTemporaryDir>
+
 #include <functional>
 
 namespace zolen {

@@ -1,11 +1,11 @@
 #include "TestSupport.h"
 
-#include "text/TextHelpers.h"
-#include "xls/Workbook.h"
 #include "program/ActivityLog.h"
-#include "xls/XlsReader.h"
 #include "settings/IniFile.h"
 #include "text/ProgramFolder.h"
+#include "text/TextHelpers.h"
+#include "xls/Workbook.h"
+#include "xls/XlsReader.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
+
 #include <map>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "DemoDataGenerator.h"
 
 #include "text/KeyedList.h"
-#include "text/TextHelpers.h"
 #include "text/TextFiles.h"
+#include "text/TextHelpers.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -7,6 +7,7 @@
 #include "TextCardImport.h"
 #include "Volumes.h"
 #include "XlsCardImport.h"
+
 #include "program/ActivityLog.h"
 #include "program/StoreFolders.h"
 #include "text/FileList.h"

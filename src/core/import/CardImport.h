@@ -3,6 +3,7 @@
 // log what it found, and runs the import of the current register family.
 // Where the page posts itself a window message, this object calls a hook.
 #include <QString>
+
 #include <functional>
 
 namespace zolen {

@@ -1,13 +1,14 @@
 #include "CsvCardImport.h"
 
-#include "program/StoreFolders.h"
-#include "program/Progress.h"
-#include "text/TextHelpers.h"
-#include "text/FileList.h"
 #include "DoneMonths.h"
 #include "ImportRun.h"
 #include "StoreFiles.h"
 #include "StoreMonths.h"
+
+#include "program/Progress.h"
+#include "program/StoreFolders.h"
+#include "text/FileList.h"
+#include "text/TextHelpers.h"
 
 #include <QFileInfo>
 

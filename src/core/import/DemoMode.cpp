@@ -1,6 +1,7 @@
 #include "DemoMode.h"
 
 #include "Volumes.h"
+
 #include "program/RunSettings.h"
 #include "text/ProgramFolder.h"
 #include "text/Translate.h"

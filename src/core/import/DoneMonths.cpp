@@ -1,7 +1,8 @@
 #include "DoneMonths.h"
 
-#include "text/TextHelpers.h"
 #include "StoreFiles.h"
+
+#include "text/TextHelpers.h"
 
 #include <QDateTime>
 

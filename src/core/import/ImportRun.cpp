@@ -1,7 +1,7 @@
 #include "ImportRun.h"
 
-#include "text/TextHelpers.h"
 #include "text/FileList.h"
+#include "text/TextHelpers.h"
 #include "text/Translate.h"
 
 #include <QFileInfo>

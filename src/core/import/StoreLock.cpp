@@ -1,10 +1,10 @@
 #include "StoreLock.h"
 
+#include "program/ActivityLog.h"
 #include "text/Error.h"
 #include "text/LockFiles.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
-#include "program/ActivityLog.h"
 
 #include <QDir>
 

@@ -1,11 +1,12 @@
 #include "StoreMonths.h"
 
-#include "text/TextHelpers.h"
 #include "text/FileList.h"
+#include "text/TextHelpers.h"
 
 #include <QCollator>
 #include <QDate>
 #include <QLocale>
+
 #include <algorithm>
 
 namespace zolen {

@@ -1,12 +1,13 @@
 #include "TextCardImport.h"
 
-#include "text/ProgramFolder.h"
-#include "program/StoreFolders.h"
-#include "program/Progress.h"
-#include "text/TextHelpers.h"
-#include "text/FileList.h"
 #include "ImportRun.h"
 #include "StoreFiles.h"
+
+#include "program/Progress.h"
+#include "program/StoreFolders.h"
+#include "text/FileList.h"
+#include "text/ProgramFolder.h"
+#include "text/TextHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,13 @@
 #include "XlsCardImport.h"
 
-#include "program/StoreFolders.h"
-#include "program/ActivityLog.h"
-#include "program/Progress.h"
-#include "text/TextHelpers.h"
-#include "text/FileList.h"
 #include "ImportRun.h"
 #include "StoreFiles.h"
+
+#include "program/ActivityLog.h"
+#include "program/Progress.h"
+#include "program/StoreFolders.h"
+#include "text/FileList.h"
+#include "text/TextHelpers.h"
 #include "text/Translate.h"
 #include "xls/Workbook.h"
 

@@ -1,8 +1,8 @@
 #include "JournalList.h"
 
 #include "program/RegisterModels.h"
-#include "text/TextHelpers.h"
 #include "text/FileList.h"
+#include "text/TextHelpers.h"
 
 #include <QFileInfo>
 

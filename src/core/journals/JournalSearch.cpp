@@ -1,6 +1,7 @@
 #include "JournalSearch.h"
 
 #include "JournalText.h"
+
 #include "text/TextFiles.h"
 #include "text/TextHelpers.h"
 #include "text/Windows1252.h"

@@ -1,7 +1,7 @@
 #include "JournalText.h"
 
-#include "text/TextHelpers.h"
 #include "text/TextFiles.h"
+#include "text/TextHelpers.h"
 #include "text/Translate.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "Translator.h"
 
-#include "text/ProgramFolder.h"
-#include "text/TextHelpers.h"
-#include "text/Windows1252.h"
 #include "settings/IniFile.h"
+#include "text/ProgramFolder.h"
 #include "text/ScreenHooks.h"
+#include "text/TextHelpers.h"
 #include "text/Translate.h"
+#include "text/Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>

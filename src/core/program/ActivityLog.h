@@ -3,6 +3,7 @@
 // line prints it.
 #include <QString>
 #include <QVariantList>
+
 #include <functional>
 
 namespace zolen {

@@ -1,6 +1,7 @@
 #include "StoreFolders.h"
 
 #include "RunSettings.h"
+
 #include "text/ProgramFolder.h"
 
 namespace zolen {

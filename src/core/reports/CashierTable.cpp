@@ -1,7 +1,9 @@
 #include "CashierTable.h"
+
 #include "program/RegisterModels.h"
 #include "program/RunSettings.h"
 #include "text/Translate.h"
+
 #include <QVarLengthArray>
 
 namespace zolen {

@@ -1,6 +1,7 @@
 #include "GrossTurnover.h"
 
 #include "ReportFile.h"
+
 #include "program/RegisterModels.h"
 #include "text/FileList.h"
 

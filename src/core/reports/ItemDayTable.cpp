@@ -1,4 +1,5 @@
 #include "ItemDayTable.h"
+
 #include "program/RegisterModels.h"
 #include "program/RunSettings.h"
 #include "text/Translate.h"

@@ -1,6 +1,7 @@
 #include "MonthWorkbook.h"
 
 #include "ReportFileReader.h"
+
 #include "program/ActivityLog.h"
 #include "program/Progress.h"
 #include "program/RegisterModels.h"

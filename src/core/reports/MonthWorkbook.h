@@ -2,6 +2,7 @@
 // Building a month's workbook: the report files of a month folder read into
 // the report tables, then one sheet per enabled report kind that holds data.
 #include "ReportTables.h"
+
 #include "xls/Workbook.h"
 
 namespace zolen {

@@ -1,10 +1,13 @@
 #include "ReportFile.h"
+
 #include "program/RegisterModels.h"
 #include "text/TextFiles.h"
 #include "text/Translate.h"
+
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+
 #include <cstring>
 #include <limits>
 

@@ -2,9 +2,11 @@
 // Report files of the store: reading one file and identifying it (report
 // number, day).
 #include "text/TextHelpers.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
 #include <vector>
 
 namespace zolen {

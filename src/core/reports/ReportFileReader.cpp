@@ -1,7 +1,9 @@
 #include "ReportFileReader.h"
+
 #include "ReportTables.h"
 
 #include <QThread>
+
 #include <algorithm>
 
 namespace zolen {

@@ -5,6 +5,7 @@
 #include "ReportTable.h"
 
 #include <QStringList>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>

@@ -1,10 +1,12 @@
 #include "ReportTable.h"
-#include <limits>
-#include "program/RunSettings.h"
+
 #include "program/ActivityLog.h"
+#include "program/RunSettings.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
 #include "xls/SheetStream.h"
+
+#include <limits>
 
 namespace zolen {
 

@@ -1,15 +1,18 @@
 #pragma once
 // The abstract report table fed by the data lines of report files, and the
 // day-by-day sums that the concrete tables keep.
-#include "text/KeyedList.h"
 #include "ReportFile.h"
+
+#include "text/KeyedList.h"
 #include "xls/Workbook.h"
+
 #include <QHash>
-#include <unordered_map>
 #include <QString>
+
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace zolen {

@@ -1,5 +1,7 @@
 #include "ReportTables.h"
+
 #include <QDate>
+
 #include <climits>
 
 namespace zolen {

@@ -1,8 +1,8 @@
 #pragma once
 // The eight report tables into which a month's report files are read.
-#include "ItemDayTable.h"
 #include "CashierTable.h"
 #include "HourlyTable.h"
+#include "ItemDayTable.h"
 
 namespace zolen {
 

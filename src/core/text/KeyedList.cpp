@@ -1,9 +1,11 @@
 #include "KeyedList.h"
 
 #include "TextHelpers.h"
+
 #include "text/Translate.h"
 
 #include <QLocale>
+
 #include <memory>
 
 namespace zolen {

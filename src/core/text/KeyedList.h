@@ -6,6 +6,7 @@
 // key's collation key is made once, when the key is stored.
 #include <QCollator>
 #include <QString>
+
 #include <optional>
 #include <vector>
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QVarLengthArray>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

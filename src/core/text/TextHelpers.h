@@ -3,11 +3,11 @@
 // Several rules differ on purpose from the usual library functions (a trailing empty
 // field does not count, replacements may rescan, commas in amounts are dropped): the
 // register files and the stored texts rely on them.
+#include "Error.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
-
-#include "Error.h"
 
 namespace zolen {
 

@@ -1,6 +1,7 @@
 #include "Version.h"
 
 #include "TextHelpers.h"
+
 #include "text/VersionConfig.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,12 @@
 #include "CompoundFile.h"
 
-#include "text/TextHelpers.h"
-#include "text/Translate.h"
 #include "DeviceWrite.h"
 
+#include "text/TextHelpers.h"
+#include "text/Translate.h"
+
 #include <QtEndian>
+
 #include <cstring>
 
 namespace zolen {

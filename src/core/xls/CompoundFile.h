@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
+
 #include <functional>
 
 namespace zolen {

@@ -3,6 +3,7 @@
 #include "SheetStream.h"
 
 #include <QFile>
+
 #include <freexl.h>
 
 namespace zolen {

@@ -3,6 +3,7 @@
 #include "text/TextHelpers.h"
 
 #include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 

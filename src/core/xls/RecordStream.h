@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <QtEndian>
 #include <QtGlobal>
+
 #include <cstring>
 #include <functional>
 

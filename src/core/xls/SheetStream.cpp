@@ -1,8 +1,9 @@
 #include "SheetStream.h"
 
+#include "WorkbookGlobals.h"
+
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
-#include "WorkbookGlobals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "Workbook.h"
 
 #include <QByteArray>
+
 #include <vector>
 
 namespace zolen {

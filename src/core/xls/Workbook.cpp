@@ -1,9 +1,10 @@
 #include "Workbook.h"
 
-#include "text/TextHelpers.h"
-#include "text/Translate.h"
 #include "XlsWriter.h"
 #include "XlsxWriter.h"
+
+#include "text/TextHelpers.h"
+#include "text/Translate.h"
 
 #include <QLocale>
 #include <QSaveFile>

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+
 #include <vector>
 
 namespace zolen {

@@ -1,13 +1,15 @@
 #include "XlsWriter.h"
 
-#include "text/TextHelpers.h"
-#include "text/Translate.h"
 #include "CompoundFile.h"
 #include "HelperThread.h"
-#include "WorkbookGlobals.h"
 #include "SheetStream.h"
+#include "WorkbookGlobals.h"
+
+#include "text/TextHelpers.h"
+#include "text/Translate.h"
 
 #include <QLocale>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>

@@ -8,6 +8,7 @@
 #include "ZipWriter.h"
 
 #include <QLocale>
+
 #include <atomic>
 #include <exception>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "XmlStream.h"
 
 #include <QChar>
+
 #include <algorithm>
 #include <array>
 #include <charconv>

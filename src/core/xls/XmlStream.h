@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QStringView>
 #include <QtGlobal>
+
 #include <cstring>
 #include <functional>
 #include <string_view>

@@ -1,11 +1,13 @@
 #include "ZipWriter.h"
 
+#include "DeviceWrite.h"
+
 #include "text/Error.h"
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
-#include "DeviceWrite.h"
 
 #include <QtEndian>
+
 #include <limits>
 #include <zlib.h>
 

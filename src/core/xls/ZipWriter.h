@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
+
 #include <memory>
 #include <span>
 #include <vector>

@@ -3,22 +3,23 @@
 // assembly, which must agree with the sales drawn.
 #include "demo/DemoDataGenerator.h"
 
+#include "CardFixtures.h"
+#include "TestSupport.h"
+
 #include "program/RegisterModels.h"
 #include "program/RunSettings.h"
-#include "CardFixtures.h"
-#include "text/TextHelpers.h"
-#include "text/TextFiles.h"
-#include "reports/ReportFile.h"
 #include "reports/MonthWorkbook.h"
-#include "TestSupport.h"
+#include "reports/ReportFile.h"
+#include "text/TextFiles.h"
+#include "text/TextHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace zolen;

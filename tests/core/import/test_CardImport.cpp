@@ -1,16 +1,18 @@
+#include "import/CardImport.h"
+
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
-#include "program/StoreFolders.h"
-#include "import/CardImport.h"
 #include "import/Volumes.h"
+#include "program/StoreFolders.h"
 #include "reports/MonthWorkbook.h"
 #include "xls/Workbook.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 #include <QTemporaryDir>
+
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

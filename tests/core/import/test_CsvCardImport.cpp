@@ -1,14 +1,16 @@
+#include "import/CsvCardImport.h"
+
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
+#include "import/DoneMonths.h"
+#include "import/ImportRun.h"
 #include "program/Options.h"
 #include "text/TextHelpers.h"
-#include "import/DoneMonths.h"
-#include "import/CsvCardImport.h"
-#include "import/ImportRun.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -4,20 +4,22 @@
 // notice its text.
 #include "import/DemoMode.h"
 
-#include "text/ProgramFolder.h"
 #include "CardFixtures.h"
+
 #include "demo/DemoDataGenerator.h"
 #include "import/CardImport.h"
 #include "import/Volumes.h"
-#include "settings/IniFile.h"
+#include "program/ActivityLog.h"
 #include "program/Options.h"
 #include "program/RegisterModels.h"
 #include "program/StoreFolders.h"
-#include "program/ActivityLog.h"
+#include "settings/IniFile.h"
+#include "text/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,11 +1,13 @@
+#include "import/StoreFiles.h"
+
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
-#include "text/TextHelpers.h"
 #include "import/DoneMonths.h"
-#include "import/StoreFiles.h"
+#include "text/TextHelpers.h"
 
 #include <QTemporaryDir>
+
 #include <functional>
 #include <gtest/gtest.h>
 

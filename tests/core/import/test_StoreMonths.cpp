@@ -1,10 +1,13 @@
 #include "import/StoreMonths.h"
-#include "text/TextHelpers.h"
+
 #include "TestSupport.h"
+
+#include "text/TextHelpers.h"
 
 #include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

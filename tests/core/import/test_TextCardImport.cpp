@@ -1,13 +1,15 @@
+#include "import/TextCardImport.h"
+
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
+#include "import/ImportRun.h"
 #include "program/Options.h"
 #include "text/TextHelpers.h"
-#include "import/ImportRun.h"
-#include "import/TextCardImport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

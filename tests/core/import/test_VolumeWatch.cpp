@@ -8,9 +8,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <ctime>
+#include <gtest/gtest.h>
 
 using namespace zolen;
 using testSupport::PluggedCards;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

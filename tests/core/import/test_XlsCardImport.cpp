@@ -1,15 +1,17 @@
+#include "import/XlsCardImport.h"
+
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
-#include "text/ProgramFolder.h"
-#include "program/Options.h"
-#include "text/TextHelpers.h"
 #include "import/ImportRun.h"
-#include "import/XlsCardImport.h"
+#include "program/Options.h"
+#include "text/ProgramFolder.h"
+#include "text/TextHelpers.h"
 #include "xls/Workbook.h"
 
 #include <QDir>
 #include <QDirIterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -2,11 +2,13 @@
 // left out, newest first, the list texts by model.
 #include "journals/JournalList.h"
 
-#include "text/TextHelpers.h"
 #include "TestSupport.h"
+
+#include "text/TextHelpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -3,13 +3,14 @@
 // included, newest day first, line numbers as the page shows the lines.
 #include "journals/JournalSearch.h"
 
-#include "journals/JournalText.h"
 #include "TestSupport.h"
 
+#include "journals/JournalText.h"
+
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace zolen;
 

@@ -1,13 +1,14 @@
 #include "text/Translate.h"
 
-#include "text/TextHelpers.h"
 #include "localisation/Translator.h"
 #include "settings/IniFile.h"
+#include "text/TextHelpers.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

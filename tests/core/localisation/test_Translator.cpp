@@ -1,13 +1,15 @@
 #include "localisation/Translator.h"
 
-#include "text/ProgramFolder.h"
-#include "settings/IniFile.h"
 #include "TestSupport.h"
+
+#include "settings/IniFile.h"
+#include "text/ProgramFolder.h"
 #include "text/ScreenHooks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

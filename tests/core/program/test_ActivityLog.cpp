@@ -1,4 +1,5 @@
 #include "program/ActivityLog.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

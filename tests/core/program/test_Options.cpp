@@ -1,10 +1,13 @@
 #include "program/Options.h"
+
+#include "TestSupport.h"
+
 #include "program/RegisterModels.h"
 #include "settings/IniFile.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,4 +1,5 @@
 #include "program/RegisterModels.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

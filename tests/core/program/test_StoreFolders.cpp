@@ -1,8 +1,11 @@
 #include "program/StoreFolders.h"
-#include "program/RunSettings.h"
+
 #include "TestSupport.h"
 
+#include "program/RunSettings.h"
+
 #include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

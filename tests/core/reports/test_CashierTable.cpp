@@ -1,10 +1,14 @@
 // The cashier report: sums per cashier and item pair, a row for every item
 // under every cashier, and nothing for the text registers.
+#include "reports/CashierTable.h"
+
+#include "TestSupport.h"
+
 #include "program/RegisterModels.h"
 #include "program/RunSettings.h"
-#include "reports/CashierTable.h"
+
 #include <QDate>
-#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

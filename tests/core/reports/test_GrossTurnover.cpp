@@ -4,13 +4,15 @@
 // compared read from a small store.
 #include "reports/GrossTurnover.h"
 
-#include "program/RunSettings.h"
-#include "reports/MonthWorkbook.h"
 #include "CardFixtures.h"
 #include "TestSupport.h"
 
+#include "program/RunSettings.h"
+#include "reports/MonthWorkbook.h"
+
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,10 +1,14 @@
 // The hourly report: four measures per time slot and day, skipped lines of the
 // text registers, and the four-block sheet.
+#include "reports/HourlyTable.h"
+
+#include "TestSupport.h"
+
 #include "program/RegisterModels.h"
 #include "program/RunSettings.h"
-#include "reports/HourlyTable.h"
+
 #include <QDate>
-#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

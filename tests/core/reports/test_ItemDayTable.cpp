@@ -1,11 +1,15 @@
 // Two-column reports: sums per item and day, the filters and checks of each
 // register family, and the exact cell layout of the sheet.
+#include "reports/ItemDayTable.h"
+
+#include "TestSupport.h"
+
+#include "program/ActivityLog.h"
 #include "program/RegisterModels.h"
 #include "program/RunSettings.h"
-#include "program/ActivityLog.h"
-#include "reports/ItemDayTable.h"
-#include "TestSupport.h"
+
 #include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,16 +1,20 @@
 // Building a month: the report files of a month folder read into the tables,
 // the sheets written in their fixed order, the log lines and the error path.
-#include "program/RegisterModels.h"
-#include "program/RunSettings.h"
+#include "reports/MonthWorkbook.h"
+
+#include "TestSupport.h"
+
+#include "localisation/Translator.h"
 #include "program/ActivityLog.h"
 #include "program/Progress.h"
-#include "localisation/Translator.h"
-#include "reports/MonthWorkbook.h"
-#include "TestSupport.h"
+#include "program/RegisterModels.h"
+#include "program/RunSettings.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,10 +1,14 @@
 // Report reader: the header layouts of every register family, line endings,
 // NUL and Windows-1252.
-#include "program/RegisterModels.h"
 #include "reports/ReportFile.h"
+
 #include "TestSupport.h"
+
+#include "program/RegisterModels.h"
+
 #include <QDate>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

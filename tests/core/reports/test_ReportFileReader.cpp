@@ -1,11 +1,15 @@
 // The month's files read on other threads: handed out in the files' order, the
 // first data lines taken apart ahead, failures left to the caller's thread.
-#include "program/RegisterModels.h"
 #include "reports/ReportFileReader.h"
-#include "reports/ReportTables.h"
+
 #include "TestSupport.h"
+
+#include "program/RegisterModels.h"
+#include "reports/ReportTables.h"
+
 #include <QDate>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,9 +1,11 @@
 // The abstract report table: how data lines reach parseLine and how its two
 // error kinds and any other error end a file; the row keys and day sums.
-#include "program/RegisterModels.h"
-#include "program/ActivityLog.h"
-#include "program/RunSettings.h"
 #include "reports/ReportTable.h"
+
+#include "program/ActivityLog.h"
+#include "program/RegisterModels.h"
+#include "program/RunSettings.h"
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,8 +1,11 @@
 // The eight report tables: which table a report number feeds, clearing, and
 // the day range of the data over all tables.
-#include "program/RegisterModels.h"
 #include "reports/ReportTables.h"
+
+#include "program/RegisterModels.h"
+
 #include <QDate>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

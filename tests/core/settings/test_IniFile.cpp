@@ -1,12 +1,15 @@
+#include "settings/IniFile.h"
+
+#include "TestSupport.h"
+
 #include "text/ProgramFolder.h"
 #include "text/TextHelpers.h"
-#include "settings/IniFile.h"
-#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,11 +1,13 @@
 #include "text/KeyedList.h"
-#include "text/TextHelpers.h"
+
 #include "TestSupport.h"
 
-#include <gtest/gtest.h>
+#include "text/TextHelpers.h"
 
 #include <QRandomGenerator>
+
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace zolen;
 

@@ -1,7 +1,6 @@
 #include "text/ScreenHooks.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace zolen;

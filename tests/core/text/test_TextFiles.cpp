@@ -1,9 +1,12 @@
-#include "text/TextHelpers.h"
 #include "text/TextFiles.h"
+
 #include "TestSupport.h"
+
+#include "text/TextHelpers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

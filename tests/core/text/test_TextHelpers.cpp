@@ -1,12 +1,13 @@
 #include "text/TextHelpers.h"
+
 #include "TestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <QDate>
+
 #include <bit>
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>

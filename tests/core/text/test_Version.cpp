@@ -1,11 +1,13 @@
-#include "text/TextHelpers.h"
 #include "text/Version.h"
+
 #include "TestSupport.h"
+
+#include "text/TextHelpers.h"
 #include "text/VersionConfig.h"
 
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 using namespace zolen;
 

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 #include <set>
 

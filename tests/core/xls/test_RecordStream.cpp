@@ -1,6 +1,7 @@
 #include "xls/RecordStream.h"
 
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

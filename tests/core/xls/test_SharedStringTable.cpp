@@ -1,6 +1,7 @@
 #include "xls/SharedStringTable.h"
 
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,10 +1,12 @@
 #include "xls/SheetStream.h"
-#include "xls/WorkbookGlobals.h"
 
-#include "text/TextHelpers.h"
 #include "TestSupport.h"
 
+#include "text/TextHelpers.h"
+#include "xls/WorkbookGlobals.h"
+
 #include <QtEndian>
+
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,11 +1,12 @@
 #include "xls/Workbook.h"
 
+#include "TestSupport.h"
+
 #include "text/TextHelpers.h"
 
 #include <functional>
-#include <limits>
-#include "TestSupport.h"
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zolen;
 

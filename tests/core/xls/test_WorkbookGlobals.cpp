@@ -1,6 +1,7 @@
 #include "xls/WorkbookGlobals.h"
 
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 #include <map>
 

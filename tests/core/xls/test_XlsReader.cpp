@@ -1,11 +1,13 @@
 #include "xls/XlsReader.h"
 
-#include "text/TextHelpers.h"
 #include "TestSupport.h"
+
+#include "text/TextHelpers.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -1,15 +1,17 @@
 #include "xls/XlsWriter.h"
 
-#include "text/TextHelpers.h"
-#include "xls/Workbook.h"
 #include "TestSupport.h"
 #include "WorkbookDump.h"
+
+#include "text/TextHelpers.h"
+#include "xls/Workbook.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace zolen;

@@ -3,6 +3,7 @@
 #include "xls/CellStyleSlots.h"
 
 #include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 #include <map>
 

@@ -1,14 +1,16 @@
 #include "xls/XlsxWriter.h"
 
-#include "text/TextHelpers.h"
-#include "xls/Workbook.h"
 #include "TestSupport.h"
 #include "WorkbookDump.h"
+
+#include "text/TextHelpers.h"
+#include "xls/Workbook.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "xls/XmlStream.h"
 
 #include <QString>
+
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <limits>
 

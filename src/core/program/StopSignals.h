@@ -1,6 +1,7 @@
 #pragma once
-// SIGINT and SIGTERM as a Qt signal, so that a waiting command ends cleanly from its
-// event loop: a signal that comes during an import lets the import finish first.
+// SIGINT and SIGTERM as a Qt signal, so that the program ends from its event loop
+// as the user would end it: a command lets its import finish, the window program
+// closes its windows and saves what they keep.
 #include <QObject>
 
 class QSocketNotifier;

@@ -1,9 +1,17 @@
-// A day given on the command line.
+// What the commands' argument readers share: the value of an option, a day.
 #include "CommandContext.h"
 
 #include <QRegularExpression>
 
 namespace zolen {
+
+QString optionValue(const QStringList &arguments, qsizetype &i, const QString &what)
+{
+    const QString &option = arguments.at(i);
+    if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty())
+        throw UsageError(option + QStringLiteral(" needs ") + what);
+    return arguments.at(++i);
+}
 
 QDate parseDayArgument(const QString &option, const QString &value)
 {
