@@ -8,7 +8,7 @@ PACKAGES="build-essential cmake pkg-config qt6-base-dev libfreexl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev python3-xlrd gnumeric hyperfine gawk mawk time bc \
 qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n ccache xvfb xauth xdotool imagemagick openbox \
 desktop-file-utils appstream lintian dpkg-dev file \
-libxlsxwriter-dev python3-openpyxl $*"
+zlib1g-dev python3-openpyxl $*"
 
 missing=""
 for package in $PACKAGES; do

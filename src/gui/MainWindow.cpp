@@ -403,7 +403,7 @@ void MainWindow::saveWorkbook()
     if (fitsWindows1252(chosenFolder))
         Application::reportingErrors([&] { writeSettingText(saveFolderKey, chosenFolder); });
     Application::reportingErrors([&] { writeSettingText(saveTypeKey, types.value(type, types[0]).suffix); });
-    // A big month takes seconds as .xlsx: written as a run, the window stays alive, and
+    // A big month takes a while to save: written as a run, the window stays alive, and
     // builds that would change the book wait for it.
     const auto failure = std::make_shared<QString>();
     pushHourglass();

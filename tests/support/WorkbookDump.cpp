@@ -12,14 +12,19 @@ namespace zolen::testSupport {
 namespace {
 
 // Runs a dump script with the system's python, where the readers are installed.
-DumpedBook dump(const char *script, const QString &path)
+QJsonObject runScript(const char *script, const QString &path)
 {
     QProcess process;
     process.start(QStringLiteral("/usr/bin/python3"),
                   {QStringLiteral(ZOLEN_SOURCE_DIR "/tests/core/xls/") + QLatin1String(script), path});
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         throw std::runtime_error(std::string(script) + " failed: " + process.readAllStandardError().toStdString());
-    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+DumpedBook dump(const char *script, const QString &path)
+{
+    const QJsonObject root = runScript(script, path);
     DumpedBook book;
     book.log = root.value(QStringLiteral("log")).toString();
     for (const QJsonValue &sheetValue : root.value(QStringLiteral("sheets")).toArray()) {
@@ -68,6 +73,26 @@ DumpedBook readWithXlrd(const QString &path)
 DumpedBook readWithOpenpyxl(const QString &path)
 {
     return dump("xlsx_dump.py", path);
+}
+
+QJsonArray readWithGnumeric(const QString &path, QString *log)
+{
+    const QJsonObject root = runScript("gnumeric_dump.py", path);
+    if (log)
+        *log = root.value(QStringLiteral("log")).toString();
+    return root.value(QStringLiteral("sheets")).toArray();
+}
+
+std::map<QString, QByteArray> readZipWithPython(const QString &path)
+{
+    const QJsonObject root = runScript("zip_dump.py", path);
+    if (!root.value(QStringLiteral("bad")).isNull())
+        throw std::runtime_error("wrong CRC-32 of " + root.value(QStringLiteral("bad")).toString().toStdString());
+    std::map<QString, QByteArray> parts;
+    const QJsonObject found = root.value(QStringLiteral("parts")).toObject();
+    for (auto part = found.begin(); part != found.end(); ++part)
+        parts[part.key()] = QByteArray::fromBase64(part.value().toString().toLatin1());
+    return parts;
 }
 
 } // namespace zolen::testSupport

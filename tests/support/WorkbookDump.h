@@ -1,6 +1,9 @@
 #pragma once
 // A saved workbook as an independent reader sees it: xlrd for .xls, openpyxl for .xlsx,
-// each run by a script of tests/core/xls that prints the book in one JSON shape.
+// each run by a script of tests/core/xls that prints the book in one JSON shape; gnumeric
+// for either; and the .xlsx file's zip archive as Python's zipfile reads it.
+#include <QByteArray>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
 
@@ -51,5 +54,12 @@ struct DumpedBook {
 // Throws std::runtime_error when the reader fails.
 DumpedBook readWithXlrd(const QString &path);
 DumpedBook readWithOpenpyxl(const QString &path);
+// The sheets as gnumeric's ssconvert exports them to CSV: per sheet its rows, per row its
+// cells, a number where the text is a decimal number, the text otherwise. What ssconvert
+// complained of goes to log.
+QJsonArray readWithGnumeric(const QString &path, QString *log = nullptr);
+// Every part of a zip archive by name, once zipfile's testzip() has found every part's
+// CRC-32 right.
+std::map<QString, QByteArray> readZipWithPython(const QString &path);
 
 } // namespace zolen::testSupport

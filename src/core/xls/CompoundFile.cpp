@@ -1,5 +1,7 @@
 #include "CompoundFile.h"
 
+#include "DeviceWrite.h"
+
 #include "text/TextHelpers.h"
 #include "text/Translate.h"
 
@@ -25,12 +27,6 @@ constexpr quint32 noStream = 0xFFFFFFFF;
 
 void put16(QByteArray &bytes, qsizetype offset, quint16 value) { qToLittleEndian(value, bytes.data() + offset); }
 void put32(QByteArray &bytes, qsizetype offset, quint32 value) { qToLittleEndian(value, bytes.data() + offset); }
-
-void writeAll(QIODevice &device, QByteArrayView bytes)
-{
-    if (device.write(bytes.data(), bytes.size()) != bytes.size())
-        throw Error(withSystemReason(translate("Écriture du classeur impossible"), device.errorString()));
-}
 
 // Sectors of the allocation table (fat) and of its extension (difat) for n other sectors.
 void sizeTables(quint32 n, quint32 &fat, quint32 &difat)
@@ -89,23 +85,23 @@ void writeCompoundFile(QIODevice &device, qint64 contentSize,
     put32(header, 0x48, difatSectors);
     for (quint32 slot = 0; slot < headerFatSlots; ++slot)
         put32(header, 0x4C + 4 * slot, slot < fatSectors ? firstFatSector + slot : freeSector);
-    writeAll(device, header);
+    writeToDevice(device, header);
 
     qint64 written = 0;
     writeContent([&](QByteArrayView bytes) {
-        writeAll(device, bytes);
+        writeToDevice(device, bytes);
         written += bytes.size();
     });
     if (written != contentSize)
         throw Error(fillFormat(QStringLiteral("Workbook stream of %d bytes, %d announced"), {written, contentSize}));
-    writeAll(device, QByteArray(qsizetype(streamSectors) * sectorSize - contentSize, '\0'));
+    writeToDevice(device, QByteArray(qsizetype(streamSectors) * sectorSize - contentSize, '\0'));
 
     QByteArray directory(sectorSize, '\0');
     writeDirectoryEntry(directory, 0, u"Root Entry", 5, 1, endOfChain, 0);
     writeDirectoryEntry(directory, 1, u"Workbook", 2, noStream, 0, static_cast<quint32>(streamSize));
     writeDirectoryEntry(directory, 2, {}, 0, noStream, 0, 0);
     writeDirectoryEntry(directory, 3, {}, 0, noStream, 0, 0);
-    writeAll(device, directory);
+    writeToDevice(device, directory);
 
     QByteArray fat(qsizetype(fatSectors) * sectorSize, '\xFF'); // every entry free to begin with
     for (quint32 sector = 0; sector < streamSectors; ++sector)
@@ -115,7 +111,7 @@ void writeCompoundFile(QIODevice &device, qint64 contentSize,
         put32(fat, 4 * (firstFatSector + i), fatSectorMark);
     for (quint32 i = 0; i < difatSectors; ++i)
         put32(fat, 4 * (firstDifatSector + i), difatSectorMark);
-    writeAll(device, fat);
+    writeToDevice(device, fat);
 
     // FAT sectors beyond the header's 109 slots are listed in chained DIFAT sectors.
     for (quint32 i = 0; i < difatSectors; ++i) {
@@ -126,7 +122,7 @@ void writeCompoundFile(QIODevice &device, qint64 contentSize,
                 put32(difat, 4 * slot, firstFatSector + listed);
         }
         put32(difat, 4 * difatSlotsPerSector, i + 1 < difatSectors ? firstDifatSector + i + 1 : endOfChain);
-        writeAll(device, difat);
+        writeToDevice(device, difat);
     }
 }
 

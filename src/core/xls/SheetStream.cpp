@@ -246,13 +246,8 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
                 found.overflowColumn = source.column();
                 return;
             }
-            if constexpr (std::is_same_v<Stream, ByteCount>) {
-                std::vector<int> &characters = used.columnCharacters;
-                if (characters.size() <= size_t(source.column()))
-                    characters.resize(size_t(source.column()) + 1, 0);
-                characters[size_t(source.column())] =
-                    std::max(characters[size_t(source.column())], fittedCharacters(source));
-            }
+            if constexpr (std::is_same_v<Stream, ByteCount>)
+                used.fitColumn(source);
             Cell cell{static_cast<quint16>(source.column()), cellFormatIndex(source.style()), Cell::Text, 0, 0.0};
             double value;
             if (sheet.savedNumber(source, decimalPoint, value)) {
@@ -269,11 +264,7 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
         }
         if (cells.empty())
             continue;
-        if (used.firstRow < 0)
-            used.firstRow = row;
-        used.lastRow = row;
-        used.firstColumn = std::min<int>(used.firstColumn, cells.front().column);
-        used.lastColumn = std::max<int>(used.lastColumn, cells.back().column);
+        used.addRow(row, cells.front().column, cells.back().column);
         writeCells(stream, static_cast<quint16>(row), cells);
     }
 
@@ -295,29 +286,6 @@ void streamPiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Shee
 }
 
 } // namespace
-
-std::vector<SheetPiece> cutIntoPieces(const Workbook &book, qsizetype cellsPerPiece)
-{
-    std::vector<SheetPiece> pieces;
-    for (int index = 0; index < sheetCountOf(book); ++index) {
-        const WorkbookSheet &sheet = sheetAt(book, index);
-        SheetPiece piece{index, 0, 0, true, false};
-        qsizetype cells = 0;
-        for (int row = 0; row < sheet.rowCount(); ++row) {
-            cells += qsizetype(sheet.row(row).size());
-            if (cells >= cellsPerPiece && row + 1 < sheet.rowCount()) {
-                piece.endRow = row + 1;
-                pieces.push_back(piece);
-                piece = SheetPiece{index, row + 1, 0, false, false};
-                cells = 0;
-            }
-        }
-        piece.endRow = sheet.rowCount();
-        piece.closesSheet = true;
-        pieces.push_back(piece);
-    }
-    return pieces;
-}
 
 PieceLayout layOutPiece(const WorkbookSheet &sheet, const SheetPiece &piece, QStringView decimalPoint)
 {
@@ -343,18 +311,7 @@ void writePiece(const WorkbookSheet &sheet, const SheetPiece &piece, const Sheet
 void addPiece(SheetLayout &layout, const SheetLayout &piece)
 {
     layout.size += piece.size;
-    if (piece.firstRow >= 0) {
-        if (layout.firstRow < 0)
-            layout.firstRow = piece.firstRow;
-        layout.lastRow = piece.lastRow;
-        layout.firstColumn = std::min(layout.firstColumn, piece.firstColumn);
-        layout.lastColumn = std::max(layout.lastColumn, piece.lastColumn);
-    }
-    std::vector<int> &characters = layout.columnCharacters;
-    if (characters.size() < piece.columnCharacters.size())
-        characters.resize(piece.columnCharacters.size(), 0);
-    for (size_t column = 0; column < piece.columnCharacters.size(); ++column)
-        characters[column] = std::max(characters[column], piece.columnCharacters[column]);
+    layout.add(piece);
 }
 
 qsizetype columnWidthsSize(const SheetLayout &layout)

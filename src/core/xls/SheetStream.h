@@ -3,6 +3,7 @@
 // other texts through the shared string table. Sheets are laid out first (size, used
 // range, texts), then written straight through to the file, piece by piece.
 #include "SharedStringTable.h"
+#include "SheetPieces.h"
 #include "Workbook.h"
 
 #include <QByteArray>
@@ -16,32 +17,11 @@ constexpr int maxXlsRows = 65536;
 constexpr int maxXlsColumns = 256;
 constexpr int maxXlsTextLength = 32767;
 
-// What the writer learns of a sheet before writing it: the size of its substream, the
-// rows and columns its cells use (-1 and maxXlsColumns, -1 for none), and per column the
-// characters its width is fitted to (fittedCharacters).
-struct SheetLayout {
+// What the writer learns of a sheet before writing it: the size of its substream, and the
+// rows, columns and widths its cells take up.
+struct SheetLayout : SheetExtent {
     qsizetype size = 0;
-    int firstRow = -1;
-    int lastRow = -1;
-    int firstColumn = maxXlsColumns;
-    int lastColumn = -1;
-    std::vector<int> columnCharacters;
 };
-
-// A part of a sheet's substream, so that two threads can share a sheet: its rows from
-// firstRow up to endRow, with the sheet's opening records when it starts the sheet and
-// its closing ones when it ends it.
-struct SheetPiece {
-    int sheet = 0;
-    int firstRow = 0;
-    int endRow = 0;
-    bool opensSheet = true;
-    bool closesSheet = true;
-};
-
-// The pieces of every sheet of the book in the order of the file, about cellsPerPiece
-// cells each (a sheet is one piece at least, a row never shared).
-std::vector<SheetPiece> cutIntoPieces(const Workbook &book, qsizetype cellsPerPiece);
 
 // What laying a piece out finds, touching nothing shared: its bytes, the rows and
 // columns its cells use, the texts of its text cells in order, and the first cell that

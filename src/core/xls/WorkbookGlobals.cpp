@@ -26,7 +26,7 @@ constexpr quint16 textNumberFormat = 49; // built-in "@"
 // Formats of the file's own are numbered from 164: the amount, then 1 to maxIdDigits digits.
 constexpr quint16 amountNumberFormat = 164;
 
-// The number formats of the cell XFs of one font, in the order of cellFormatIndex.
+// The number formats of the cell XFs of one font, in the order of cellStyleSlot.
 std::vector<quint16> cellNumberFormats()
 {
     std::vector<quint16> formats{generalNumberFormat, textNumberFormat, amountNumberFormat};

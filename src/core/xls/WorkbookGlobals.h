@@ -1,6 +1,7 @@
 #pragma once
 // The workbook globals substream of a BIFF8 file: fonts, number and cell formats, the sheet
 // list, the print titles and the shared strings, written ahead of the sheets.
+#include "CellStyleSlots.h"
 #include "SharedStringTable.h"
 #include "Workbook.h"
 
@@ -12,18 +13,12 @@
 namespace zolen {
 
 // The XF record (cell format) a cell of that style refers to: from 15 on (the built-in
-// style records come first), for the plain font and then for the bold one, the general
-// format, the text format, the amount format, then the formats of 1 to maxIdDigits digits.
+// style records come first), in the order of cellStyleSlot.
 constexpr quint16 defaultCellXf = 15;
-constexpr int cellXfsPerFont = 3 + maxIdDigits;
+constexpr int cellXfsPerFont = cellStylesPerFont;
 inline quint16 cellFormatIndex(const CellStyle &style)
 {
-    const NumberFormat &number = style.number;
-    const int format = style.textFormat                                                          ? 1
-        : number.kind == NumberFormat::Amount                                                    ? 2
-        : number.kind == NumberFormat::Digits && number.digits >= 1 && number.digits <= maxIdDigits ? 2 + number.digits
-                                                                                                  : 0;
-    return quint16(defaultCellXf + (style.bold ? cellXfsPerFont : 0) + format);
+    return quint16(defaultCellXf + cellStyleSlot(style));
 }
 
 // The row and the leading columns a sheet repeats on every printed page; -1 and 0 for none.

@@ -1,6 +1,7 @@
 #include "XlsWriter.h"
 
 #include "CompoundFile.h"
+#include "HelperThread.h"
 #include "SheetStream.h"
 #include "WorkbookGlobals.h"
 
@@ -13,9 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <exception>
-#include <functional>
 #include <mutex>
-#include <thread>
 
 namespace zolen {
 
@@ -24,39 +23,6 @@ namespace {
 // Pieces of about this many cells: enough of them for the two threads to share the work
 // evenly, few enough that handing them over costs nothing.
 constexpr qsizetype cellsPerPiece = 65536;
-
-// The second thread of a save, joined on every path; finish() raises what it raised.
-class HelperThread {
-public:
-    explicit HelperThread(std::function<void()> work)
-        : thread([this, work = std::move(work)] {
-              try {
-                  work();
-              } catch (...) {
-                  failure = std::current_exception();
-              }
-          })
-    {
-    }
-    ~HelperThread()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-    HelperThread(const HelperThread &) = delete;
-    HelperThread &operator=(const HelperThread &) = delete;
-
-    void finish()
-    {
-        thread.join();
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-
-private:
-    std::exception_ptr failure;
-    std::thread thread;  // last: started once the rest stands
-};
 
 // Raises the error of the first cell of a piece that BIFF8 cannot hold.
 void refuseOverflow(const WorkbookSheet &sheet, const PieceLayout &piece)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -46,8 +47,7 @@ protected:
         const char *headers[] = {"ID", "DESIGNATION", "TOTAL", "01-09-13", "02-09-13"};
         for (int column = 0; column < 5; ++column)
             setCellRecord(plu, column, 3, CellRecord{QString::fromUtf8(headers[column]), CellStyle()});
-        // Figures of up to 15 significant digits, as the report tables add them up (a figure
-        // of 17, such as 0.1 + 0.2, comes back from .xlsx rounded to 16).
+        // Figures of up to 15 significant digits, as the report tables add them up.
         const double amounts[][3] = {{220.4, 30.1, 190.3}, {3.3, 3.3, 0}, {1234567.5, 98765.4321098765, -12}};
         for (int i = 0; i < 3; ++i) {
             setCellRecord(plu, 0, 4 + i, CellRecord{QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0')), id});
@@ -78,8 +78,6 @@ protected:
     // The book saved as .xls and .xlsx, read back by xlrd and openpyxl.
     std::pair<DumpedBook, DumpedBook> savedBothWays()
     {
-        const QString xls = folder.filePath(QStringLiteral("mois.xls"));
-        const QString xlsx = folder.filePath(QStringLiteral("mois.xlsx"));
         saveWorkbook(book, xls);
         saveWorkbook(book, xlsx);
         return {testSupport::readWithXlrd(xls), testSupport::readWithOpenpyxl(xlsx)};
@@ -87,6 +85,8 @@ protected:
 
     ScopedLocale french{QStringLiteral("fr_FR")};
     QTemporaryDir folder;
+    const QString xls = folder.filePath(QStringLiteral("mois.xls"));
+    const QString xlsx = folder.filePath(QStringLiteral("mois.xlsx"));
     Workbook book;
 };
 
@@ -160,6 +160,59 @@ TEST_F(SavedBothWays, WidthsPanesAndPrintingAreTheXlsFilesToo)
     EXPECT_EQ(plu.page.fitHeight.toInt(), 0);
     EXPECT_NEAR(plu.widths.at(1), fittedColumnWidth(11) * 256, 256 / 7);  // "DESIGNATION"
     EXPECT_NEAR(plu.widths.at(2), fittedColumnWidth(12) * 256, 256 / 7);  // "1 234 567,50"
+}
+
+// Two more readers: Python's zipfile checks every part's CRC-32, and gnumeric, which reads
+// either file, finds in the .xlsx file the values it finds in the .xls file.
+TEST_F(SavedBothWays, ZipfileChecksThePartsAndGnumericReadsTheXlsValues)
+{
+    saveWorkbook(book, xls);
+    saveWorkbook(book, xlsx);
+    std::vector<QString> names;
+    for (const auto &[name, bytes] : testSupport::readZipWithPython(xlsx))
+        names.push_back(name);
+    EXPECT_EQ(names, std::vector<QString>({"[Content_Types].xml", "_rels/.rels", "docProps/app.xml", "docProps/core.xml",
+                                           "xl/_rels/workbook.xml.rels", "xl/styles.xml", "xl/workbook.xml",
+                                           "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml",
+                                           "xl/worksheets/sheet3.xml"}));
+    QString log;
+    const QJsonArray fromXlsx = testSupport::readWithGnumeric(xlsx, &log);
+    EXPECT_FALSE(log.contains(QStringLiteral("damaged"))) << log.toStdString();
+    const QJsonArray fromXls = testSupport::readWithGnumeric(xls);
+    ASSERT_EQ(fromXlsx.size(), 3);
+    EXPECT_EQ(fromXlsx.at(0).toArray().at(6).toArray().at(2).toDouble(), 1234567.5);
+    EXPECT_EQ(fromXlsx.at(1).toArray().size(), 3000);
+    EXPECT_EQ(fromXlsx, fromXls);
+}
+
+// Figures that need all 17 digits come back as the very same doubles, and texts with what
+// XML escapes come back whole; what XML cannot hold at all is in the format's own escape,
+// which spreadsheet programs undo (openpyxl leaves it as it stands).
+TEST(XlsxWriter, NumbersAndTextsReadBackExactly)
+{
+    const double numbers[] = {0.1 + 0.2, 1.0 / 3, 98765.43210987651, 8312.440000000001, 2.0 / 3 * 1e-300,
+                              -1.7976931348623157e308, 123456789012345678.0, 9007199254740993.0};
+    const QString texts[] = {QStringLiteral("R&D <1> > \"x\" 'y'"), QStringLiteral("a\tb\nc\rd"),
+                             QStringLiteral("  spaces kept  "), QStringLiteral("12,5 €")};
+    Workbook book;
+    WorkbookSheet &sheet = appendSheet(book, QStringLiteral("Données"));
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        setCellNumber(sheet, 0, int(i), numbers[i], CellStyle());
+    for (size_t i = 0; i < std::size(texts); ++i)
+        setCellRecord(sheet, 1, int(i), CellRecord{texts[i], CellStyle{false, true, {}}});
+    setCellRecord(sheet, 2, 0, CellRecord{QStringLiteral("bell\x07 _x0041_"), CellStyle()});
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("exact.xlsx"));
+    saveWorkbook(book, path);
+
+    const auto cells = testSupport::readWithOpenpyxl(path).sheets.at(0).cells;
+    for (size_t i = 0; i < std::size(numbers); ++i) {
+        EXPECT_EQ(cells.at({int(i), 0}).type, 2);
+        EXPECT_EQ(cells.at({int(i), 0}).value.toDouble(), numbers[i]) << i;
+    }
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(cells.at({int(i), 1}).value.toString(), texts[i]) << i;
+    EXPECT_EQ(cells.at({0, 2}).value.toString(), QStringLiteral("bell_x0007_ _x005F_x0041_"));
 }
 
 TEST(XlsxWriter, WhatXlsxCannotHoldFailsAndLeavesTheOldFileAlone)
