@@ -12,6 +12,9 @@ namespace zolen {
 QString ansiToText(QByteArrayView bytes);
 // The same into a text whose room is reused (a file after file); any thread may call it.
 void ansiToText(QByteArrayView bytes, QString &text);
+// Windows-1252 bytes as UTF-8, added to the end of utf8: for output written as bytes,
+// without a text in between.
+void appendAnsiAsUtf8(QByteArray &utf8, QByteArrayView bytes);
 // Windows-1252 bytes as lines: CR LF, LF or a lone CR ends a line; a last line without
 // an ending counts, an empty tail does not.
 QStringList ansiToLines(QByteArrayView bytes);

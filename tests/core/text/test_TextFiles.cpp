@@ -35,6 +35,24 @@ TEST(TextFiles, EveryByteDecodesAsItsCharacterWhereverItStands)
     EXPECT_EQ(ansiToText(QByteArray("\x80")), QString::fromUtf8("€"));
 }
 
+// Output made straight from the bytes: every byte value, at every place in a block of
+// eight, comes out as the UTF-8 of its character, after what the output held.
+TEST(TextFiles, EveryByteGoesOutAsTheUtf8OfItsCharacter)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    for (int offset = 0; offset < 9; ++offset) {
+        const QByteArray bytes = QByteArray(offset, 'a') + all + QByteArray(offset, 'z') + "\xe9t\xe9";
+        QByteArray utf8("held ");
+        appendAnsiAsUtf8(utf8, bytes);
+        EXPECT_EQ(utf8, "held " + ansiToText(bytes).toUtf8()) << offset;
+    }
+    QByteArray utf8("x");
+    appendAnsiAsUtf8(utf8, "");
+    EXPECT_EQ(utf8, "x");
+}
+
 TEST(TextFiles, AtomicSaveReplacesTheTargetWhole)
 {
     QTemporaryDir dir;
