@@ -19,18 +19,21 @@ namespace zolen {
 namespace {
 
 // Each byte's lower-case letter, when the code page holds one. At most two bytes
-// fold to one (a letter's two cases), which the search's filter relies on.
+// fold to one (a letter's two cases), which the search's filter relies on. Each byte
+// is one character of its own, so the letter's byte is found among the characters.
 std::array<unsigned char, 256> lowerCaseBytes()
 {
+    QByteArray bytes(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = char(b);
+    const QString characters = ansiToText(bytes);
     std::array<unsigned char, 256> lower{};
     std::array<int, 256> sources{};
     for (int b = 0; b < 256; ++b) {
-        const char byte = char(b);
-        const QString letter = ansiToText(QByteArrayView(&byte, 1)).toLower();
-        const QByteArray back = textToAnsi(letter);
-        const bool folds = fitsWindows1252(letter) && back.size() == 1 && back.at(0) != byte
-            && sources[uchar(back.at(0))] < 1;
-        lower[size_t(b)] = folds ? uchar(back.at(0)) : uchar(b);
+        const QString letter = QString(characters.at(b)).toLower();
+        const qsizetype back = letter.size() == 1 ? characters.indexOf(letter.at(0)) : -1;
+        const bool folds = back >= 0 && back != b && sources[size_t(back)] < 1;
+        lower[size_t(b)] = folds ? uchar(back) : uchar(b);
         sources[lower[size_t(b)]] += folds;
     }
     return lower;
