@@ -35,6 +35,8 @@ public:
 
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
+// UTF-8 bytes to standard output, after what cliOut() holds.
+void writeOut(QByteArrayView utf8);
 
 // The day of an option's value YYYY-MM-DD; raises UsageError for any other form.
 QDate parseDayArgument(const QString &option, const QString &value);

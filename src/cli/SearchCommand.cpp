@@ -5,6 +5,9 @@
 #include "program/StoreFolders.h"
 #include "journals/JournalList.h"
 #include "journals/JournalSearch.h"
+#include "text/TextFiles.h"
+
+#include <charconv>
 
 namespace zolen {
 
@@ -42,21 +45,29 @@ int runSearchCommand(const CommandContext &context)
     const JournalQuery query = parseSearchArguments(context.arguments);
     JournalList journals;
     journals.scan(storeRootFolder(), context.settings.model);
-    QTextStream &out = cliOut();
-    QString journal; // the day and the file of the journal being searched
-    int journalIndex = -1;
-    QString printed;
-    searchJournals(journals, query, [&](const JournalMatch &match) {
-        if (match.journal != journalIndex) {
-            journalIndex = match.journal;
-            journal = JournalList::itemText(journals.entry(match.journal).date, context.settings.model) + QLatin1Char('\t')
-                + journals.entry(match.journal).name + QLatin1Char('\t');
+    // A busy store matches a hundred thousand lines: they go out as UTF-8 bytes
+    // made straight from the journal's, a large block a write.
+    constexpr qsizetype block = 256 * 1024;
+    QByteArray printed;
+    printed.reserve(2 * block);
+    searchJournalHits(journals, query, [&](const JournalHits &hits) {
+        const JournalEntry &entry = journals.entry(hits.journal);
+        const QByteArray journal = (JournalList::itemText(entry.date, context.settings.model) + QLatin1Char('\t')
+                                    + entry.name + QLatin1Char('\t')).toUtf8();
+        for (qsizetype i = 0; i < hits.lines.size(); ++i) {
+            printed += journal;
+            char number[16];
+            printed.append(number, std::to_chars(number, number + sizeof number, hits.lines.at(i).number).ptr - number);
+            printed += '\t';
+            appendAnsiAsUtf8(printed, hits.line(i));
+            printed += '\n';
         }
-        // One line a write: a busy store can match a hundred thousand lines.
-        printed = journal;
-        printed += QString::number(match.lineNumber) + QLatin1Char('\t') + match.line + QLatin1Char('\n');
-        out << printed;
+        if (printed.size() >= block) {
+            writeOut(printed);
+            printed.resize(0);
+        }
     });
+    writeOut(printed);
     return 0;
 }
 

@@ -137,14 +137,13 @@ qsizetype JournalMatcher::indexIn(QByteArrayView bytes, qsizetype from) const
     return -1;
 }
 
-void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(int, const QString &)> &found) const
+void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(int, QByteArrayView)> &found) const
 {
     if (!canMatch())
         return;
     int lineNumber = 1;
     qsizetype counted = 0; // line ends before here are in lineNumber
     qsizetype from = 0;
-    QString line;
     for (;;) {
         const qsizetype hit = indexIn(bytes, from);
         if (hit < 0)
@@ -157,8 +156,7 @@ void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(in
             ++lineEnd;
         lineNumber += lineEndsBetween(bytes, counted, lineStart);
         counted = lineStart;
-        ansiToText(bytes.sliced(lineStart, lineEnd - lineStart), line);
-        found(lineNumber, line);
+        found(lineNumber, bytes.sliced(lineStart, lineEnd - lineStart));
         from = lineEnd;
     }
 }
@@ -205,22 +203,22 @@ public:
     ParallelJournalSearch &operator=(const ParallelJournalSearch &) = delete;
 
     // The lines found in the next journal in order, waiting until it is searched.
-    QList<JournalMatch> next()
+    JournalHits next()
     {
         std::unique_lock<std::mutex> guard(lock);
         Place &place = places[size_t(handed) % places.size()];
         searched.wait(guard, [&] { return place.index == handed && place.ready; });
         ++handed;
-        QList<JournalMatch> matches = std::move(place.matches);
+        JournalHits hits = std::move(place.hits);
         place.index = -1;
         guard.unlock();
         placeFree.notify_all();
-        return matches;
+        return hits;
     }
 
 private:
     struct Place {
-        QList<JournalMatch> matches;
+        JournalHits hits;
         int index = -1;
         bool ready = false;
     };
@@ -240,15 +238,16 @@ private:
             place.index = index;
             place.ready = false;
             guard.unlock();
-            QList<JournalMatch> matches;
-            const int journal = indexes.at(index);
+            JournalHits hits;
+            hits.journal = indexes.at(index);
             // As the page: a journal that cannot be read shows nothing.
-            if (readJournalBytes(journals.entry(journal).path, bytes) != JournalRead::Failed)
-                matcher.findLines(bytes, [&](int lineNumber, const QString &line) {
-                    matches.append({journal, lineNumber, line});
+            if (readJournalBytes(journals.entry(hits.journal).path, bytes) != JournalRead::Failed)
+                matcher.findLines(bytes, [&](int lineNumber, QByteArrayView line) {
+                    hits.bytes += line;
+                    hits.lines.append({lineNumber, hits.bytes.size()});
                 });
             guard.lock();
-            place.matches = std::move(matches);
+            place.hits = std::move(hits);
             place.ready = true;
             guard.unlock();
             searched.notify_all();
@@ -270,9 +269,9 @@ private:
 
 } // namespace
 
-bool searchJournals(const JournalList &journals, const JournalQuery &query,
-                    const std::function<void(const JournalMatch &)> &found,
-                    const std::function<bool()> &cancelled)
+bool searchJournalHits(const JournalList &journals, const JournalQuery &query,
+                       const std::function<void(const JournalHits &)> &found,
+                       const std::function<bool()> &cancelled)
 {
     const JournalMatcher matcher(query.text);
     if (!matcher.canMatch())
@@ -287,10 +286,29 @@ bool searchJournals(const JournalList &journals, const JournalQuery &query,
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         if (cancelled && cancelled())
             return false;
-        for (const JournalMatch &match : search.next())
-            found(match);
+        const JournalHits hits = search.next();
+        if (!hits.lines.isEmpty())
+            found(hits);
     }
     return true;
+}
+
+bool searchJournals(const JournalList &journals, const JournalQuery &query,
+                    const std::function<void(const JournalMatch &)> &found,
+                    const std::function<bool()> &cancelled)
+{
+    JournalMatch match;
+    return searchJournalHits(
+        journals, query,
+        [&](const JournalHits &hits) {
+            match.journal = hits.journal;
+            for (qsizetype i = 0; i < hits.lines.size(); ++i) {
+                match.lineNumber = hits.lines.at(i).number;
+                match.line = ansiToText(hits.line(i));
+                found(match);
+            }
+        },
+        cancelled);
 }
 
 } // namespace zolen

@@ -24,8 +24,8 @@ public:
     // that no Windows-1252 journal holds.
     bool canMatch() const { return !needle.isEmpty(); }
     // Every line of the bytes (lines as a journal is shown) that holds the text:
-    // found(line number from 1, the line as text), in line order.
-    void findLines(QByteArrayView bytes, const std::function<void(int, const QString &)> &found) const;
+    // found(line number from 1, the line's bytes), in line order.
+    void findLines(QByteArrayView bytes, const std::function<void(int, QByteArrayView)> &found) const;
     // Where the text stands in a shown journal text: the position of each match, in
     // order, none overlapping; each is length() characters long.
     QList<qsizetype> positionsIn(const QString &text) const;
@@ -64,10 +64,32 @@ struct JournalMatch {
     QString line;
 };
 
+// The lines of one journal that hold the text, as its file holds them: Windows-1252
+// bytes, NUL bytes dropped.
+struct JournalHits {
+    struct Line {
+        int number = 0;    // from 1
+        qsizetype end = 0; // where it ends in bytes; it starts where the one before ends
+    };
+    int journal = 0;  // index in the list searched
+    QByteArray bytes; // the lines one after the other
+    QList<Line> lines;
+
+    QByteArrayView line(qsizetype index) const
+    {
+        const qsizetype start = index > 0 ? lines.at(index - 1).end : 0;
+        return QByteArrayView(bytes).sliced(start, lines.at(index).end - start);
+    }
+};
+
 // Searches the journals of the list whose day lies in the query's range, a few at a
-// time on other threads. found gets each matching line on the caller's thread, in
-// the list's order (newest first); cancelled is asked before each journal. False
-// when the search was cancelled.
+// time on other threads. found gets the lines of each journal that holds the text on
+// the caller's thread, in the list's order (newest first); cancelled is asked before
+// each journal. False when the search was cancelled.
+bool searchJournalHits(const JournalList &journals, const JournalQuery &query,
+                       const std::function<void(const JournalHits &)> &found,
+                       const std::function<bool()> &cancelled = {});
+// The same, found getting each line as text.
 bool searchJournals(const JournalList &journals, const JournalQuery &query,
                     const std::function<void(const JournalMatch &)> &found,
                     const std::function<bool()> &cancelled = {});
