@@ -54,10 +54,10 @@ int runSearchCommand(const CommandContext &context)
         const JournalEntry &entry = journals.entry(hits.journal);
         const QByteArray journal = (JournalList::itemText(entry.date, context.settings.model) + QLatin1Char('\t')
                                     + entry.name + QLatin1Char('\t')).toUtf8();
-        for (qsizetype i = 0; i < hits.lines.size(); ++i) {
+        for (size_t i = 0; i < hits.lines.size(); ++i) {
             printed += journal;
             char number[16];
-            printed.append(number, std::to_chars(number, number + sizeof number, hits.lines.at(i).number).ptr - number);
+            printed.append(number, std::to_chars(number, number + sizeof number, hits.lines[i].number).ptr - number);
             printed += '\t';
             appendAnsiAsUtf8(printed, hits.line(i));
             printed += '\n';

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -174,21 +175,39 @@ QList<qsizetype> JournalMatcher::positionsIn(const QString &text) const
 
 namespace {
 
-// The journals of a search read and searched on a few threads, and handed out one
-// by one in the list's order, so that the lines found come out newest day first
-// whatever the timing. Few journals are held ahead, so memory stays bounded.
+// The lines of the journal that hold the text; bytes keeps its room for the next.
+JournalHits searchJournal(const JournalEntry &entry, const JournalMatcher &matcher, QByteArray &bytes)
+{
+    JournalHits hits;
+    // As the page: a journal that cannot be read shows nothing.
+    if (readJournalBytes(entry.path, bytes) == JournalRead::Failed)
+        return hits;
+    matcher.findLines(bytes, [&](int lineNumber, QByteArrayView line) {
+        const qsizetype start = hits.bytes.size();
+        hits.bytes.resize(start + line.size());
+        std::memcpy(hits.bytes.data() + start, line.data(), size_t(line.size()));
+        hits.lines.push_back({lineNumber, hits.bytes.size()});
+    });
+    return hits;
+}
+
+// The journals of a search read and searched a few at a time, and handed out one by
+// one in the list's order, so that the lines found come out newest day first whatever
+// the timing. The caller searches too while the journal it hands out next is not
+// ready, with a few threads helping: a thread woken for each journal would cost more
+// than many a search. Few journals are held ahead, so memory stays bounded.
 class ParallelJournalSearch {
 public:
     ParallelJournalSearch(const JournalList &journals, QList<int> indexes, const JournalMatcher &matcher)
         : journals(journals), indexes(std::move(indexes)), matcher(matcher)
     {
-        // Each thread holds up to one cut journal: four keep that under 64 MB.
-        const int threadCount = std::clamp(QThread::idealThreadCount(), 1, std::clamp(int(this->indexes.size()), 1, 4));
-        places.resize(size_t(threadCount) * 2);
-        for (int t = 0; t < threadCount; ++t)
-            threads.emplace_back([this] { searchJournals(); });
+        // Each searcher holds up to one cut journal: four keep that under 64 MB.
+        const int searchers = std::clamp(QThread::idealThreadCount(), 1, std::clamp(int(this->indexes.size()), 1, 4));
+        places.resize(size_t(searchers) * 4);
+        for (int t = 1; t < searchers; ++t)
+            helpers.emplace_back([this] { help(); });
     }
-    // Stops the threads and waits for them, also when the caller stops half way.
+    // Stops the helpers and waits for them, also when the caller stops half way.
     ~ParallelJournalSearch()
     {
         {
@@ -196,61 +215,76 @@ public:
             stopping = true;
         }
         placeFree.notify_all();
-        for (std::thread &thread : threads)
-            thread.join();
+        for (std::thread &helper : helpers)
+            helper.join();
     }
     ParallelJournalSearch(const ParallelJournalSearch &) = delete;
     ParallelJournalSearch &operator=(const ParallelJournalSearch &) = delete;
 
-    // The lines found in the next journal in order, waiting until it is searched.
+    // The lines found in the next journal in order, searching others or waiting
+    // until it is searched.
     JournalHits next()
     {
         std::unique_lock<std::mutex> guard(lock);
         Place &place = places[size_t(handed) % places.size()];
-        searched.wait(guard, [&] { return place.index == handed && place.ready; });
+        while (place.index != handed || !place.ready) {
+            if (canClaim())
+                searchNext(guard, callerBytes);
+            else
+                searched.wait(guard); // a helper searches it
+        }
         ++handed;
         JournalHits hits = std::move(place.hits);
         place.index = -1;
+        const bool helpersMayGoOn = helpersMayClaim();
         guard.unlock();
-        placeFree.notify_all();
+        if (helpersMayGoOn)
+            placeFree.notify_all();
         return hits;
     }
 
 private:
     struct Place {
         JournalHits hits;
-        int index = -1;
+        qsizetype index = -1;
         bool ready = false;
     };
 
-    void searchJournals()
+    bool canClaim() const
+    {
+        return !stopping && claimed < indexes.size() && claimed < handed + qsizetype(places.size());
+    }
+    // A helper that found every place taken waits until half of them are free: one
+    // wake-up for several journals.
+    bool helpersMayClaim() const { return claimed < handed + qsizetype(places.size()) / 2; }
+
+    // Claims the next journal and searches it, the lock released meanwhile.
+    void searchNext(std::unique_lock<std::mutex> &guard, QByteArray &bytes)
+    {
+        const qsizetype index = claimed++;
+        Place &place = places[size_t(index) % places.size()];
+        place.index = index;
+        place.ready = false;
+        guard.unlock();
+        JournalHits hits = searchJournal(journals.entry(indexes.at(index)), matcher, bytes);
+        hits.journal = indexes.at(index);
+        guard.lock();
+        place.hits = std::move(hits);
+        place.ready = true;
+        if (index == handed)
+            searched.notify_one();
+    }
+
+    void help()
     {
         QByteArray bytes; // keeps its room from one journal to the next
+        std::unique_lock<std::mutex> guard(lock);
         for (;;) {
-            std::unique_lock<std::mutex> guard(lock);
-            placeFree.wait(guard, [&] {
-                return stopping || claimed >= indexes.size() || claimed < handed + qsizetype(places.size());
-            });
+            while (canClaim())
+                searchNext(guard, bytes);
+            placeFree.wait(guard, [&] { return stopping || claimed >= indexes.size() || helpersMayClaim(); });
             if (stopping || claimed >= indexes.size())
                 return;
-            const int index = int(claimed++);
-            Place &place = places[size_t(index) % places.size()];
-            place.index = index;
-            place.ready = false;
-            guard.unlock();
-            JournalHits hits;
-            hits.journal = indexes.at(index);
-            // As the page: a journal that cannot be read shows nothing.
-            if (readJournalBytes(journals.entry(hits.journal).path, bytes) != JournalRead::Failed)
-                matcher.findLines(bytes, [&](int lineNumber, QByteArrayView line) {
-                    hits.bytes += line;
-                    hits.lines.append({lineNumber, hits.bytes.size()});
-                });
-            guard.lock();
-            place.hits = std::move(hits);
-            place.ready = true;
-            guard.unlock();
-            searched.notify_all();
         }
     }
 
@@ -259,12 +293,13 @@ private:
     const JournalMatcher &matcher;
     std::vector<Place> places;
     std::mutex lock;
-    std::condition_variable searched;  // a place became ready
-    std::condition_variable placeFree; // the caller took a journal's lines, or stop
-    qsizetype claimed = 0; // journals taken by the threads
+    std::condition_variable searched;  // the journal to hand out next became ready
+    std::condition_variable placeFree; // places became free, or stop
+    qsizetype claimed = 0; // journals taken by the searchers
     qsizetype handed = 0;  // journals handed to the caller
     bool stopping = false;
-    std::vector<std::thread> threads;
+    QByteArray callerBytes;
+    std::vector<std::thread> helpers;
 };
 
 } // namespace
@@ -287,7 +322,7 @@ bool searchJournalHits(const JournalList &journals, const JournalQuery &query,
         if (cancelled && cancelled())
             return false;
         const JournalHits hits = search.next();
-        if (!hits.lines.isEmpty())
+        if (!hits.lines.empty())
             found(hits);
     }
     return true;
@@ -302,8 +337,8 @@ bool searchJournals(const JournalList &journals, const JournalQuery &query,
         journals, query,
         [&](const JournalHits &hits) {
             match.journal = hits.journal;
-            for (qsizetype i = 0; i < hits.lines.size(); ++i) {
-                match.lineNumber = hits.lines.at(i).number;
+            for (size_t i = 0; i < hits.lines.size(); ++i) {
+                match.lineNumber = hits.lines[i].number;
                 match.line = ansiToText(hits.line(i));
                 found(match);
             }

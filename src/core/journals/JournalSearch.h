@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace zolen {
 
@@ -73,12 +74,12 @@ struct JournalHits {
     };
     int journal = 0;  // index in the list searched
     QByteArray bytes; // the lines one after the other
-    QList<Line> lines;
+    std::vector<Line> lines;
 
-    QByteArrayView line(qsizetype index) const
+    QByteArrayView line(size_t index) const
     {
-        const qsizetype start = index > 0 ? lines.at(index - 1).end : 0;
-        return QByteArrayView(bytes).sliced(start, lines.at(index).end - start);
+        const qsizetype start = index > 0 ? lines[index - 1].end : 0;
+        return QByteArrayView(bytes).sliced(start, lines[index].end - start);
     }
 };
 
