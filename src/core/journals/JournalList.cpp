@@ -63,7 +63,7 @@ void JournalList::scan(const QString &folder, int model)
 {
     entries.clear();
     FileList files;
-    files.addMatching(folder, journalMaskOf(model), false, plainFiles);
+    files.addMatching(folder, journalMaskOf(model), false, plainFiles, FileSizes::NotWanted);
     for (int i = 0; i < files.count(); ++i) {
         const QDate date = dateOfName(files.entryAt(i).name, model);
         if (date.isValid())
