@@ -86,7 +86,7 @@ JournalMatcher::JournalMatcher(const QString &text)
     // far apart, so that few places hold all three but the matches.
     const qsizetype offsets[] = {0, qMax(needle.size() - 2, qsizetype(0)), needle.size() - 1};
     for (size_t f = 0; f < filter.size(); ++f) {
-        FilterByte &byte = filter[f];
+        ByteFilter &byte = filter[f];
         byte.offset = offsets[f];
         const unsigned char folded = uchar(needle.at(byte.offset));
         unsigned char other = folded;
@@ -110,29 +110,10 @@ bool JournalMatcher::matchesAt(const unsigned char *data) const
 
 qsizetype JournalMatcher::indexIn(QByteArrayView bytes, qsizetype from) const
 {
-    constexpr qsizetype block = 64;
     const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype starts = bytes.size() - needle.size() + 1; // a match starts before here
-    const FilterByte first = filter[0], second = filter[1], third = filter[2];
-    qsizetype at = from;
-    // A block of starts is looked at closely only when the filter's three bytes stand
-    // somewhere in it: a fixed-size loop of comparisons, which the compiler turns into
-    // vector code.
-    for (; at + block + third.offset <= bytes.size(); at += block) {
-        const unsigned char *p0 = data + at;
-        const unsigned char *p1 = p0 + second.offset;
-        const unsigned char *p2 = p0 + third.offset;
-        unsigned char candidates = 0;
-        for (qsizetype k = 0; k < block; ++k)
-            candidates |= ((p0[k] & first.mask) == first.value) & ((p1[k] & second.mask) == second.value)
-                & ((p2[k] & third.mask) == third.value);
-        if (!candidates)
-            continue;
-        for (qsizetype k = 0; k < block && at + k < starts; ++k)
-            if ((p0[k] & first.mask) == first.value && (p2[k] & third.mask) == third.value && matchesAt(p0 + k))
-                return at + k;
-    }
-    for (; at < starts; ++at)
+    for (qsizetype at = nextCandidate(data, from, starts, filter); at < starts;
+         at = nextCandidate(data, at + 1, starts, filter))
         if (matchesAt(data + at))
             return at;
     return -1;

@@ -1,6 +1,7 @@
 #pragma once
 // Searching the journals of the store for a text or an amount, letter case ignored,
 // each journal read as the journal page reads it.
+#include "ByteScan.h"
 #include "JournalList.h"
 
 #include <QByteArray>
@@ -38,17 +39,9 @@ private:
     // Whether the text stands at data (as many bytes as it has are there).
     bool matchesAt(const unsigned char *data) const;
 
-    // A byte of the text, by its place in it: a byte b may stand there when
-    // (b & mask) == value, which holds for every byte that folds to it.
-    struct FilterByte {
-        qsizetype offset = 0;
-        unsigned char mask = 0;
-        unsigned char value = 0;
-    };
-
     std::array<unsigned char, 256> foldOf{};  // each byte as it is compared
     QByteArray needle;                        // the text's bytes, folded
-    std::array<FilterByte, 3> filter{};       // its first and last two bytes
+    TextFilter filter{};                      // its first and last two bytes
 };
 
 // What a search asks for: a text, and the days from..to, both included; an invalid
