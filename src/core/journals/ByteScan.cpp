@@ -19,6 +19,15 @@ bool mayStartAt(const unsigned char *place, const TextFilter &filter)
     return true;
 }
 
+// The line ends in [from, to) counted one byte at a time.
+qsizetype lineEndsOneByOne(QByteArrayView bytes, qsizetype from, qsizetype to)
+{
+    qsizetype ends = 0;
+    for (qsizetype i = from; i < to; ++i)
+        ends += bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'));
+    return ends;
+}
+
 } // namespace
 
 qsizetype nextCandidatePortable(const unsigned char *data, qsizetype from, qsizetype to, const TextFilter &filter)
@@ -43,6 +52,23 @@ qsizetype nextCandidatePortable(const unsigned char *data, qsizetype from, qsize
         if (mayStartAt(data + at, filter))
             return at;
     return to;
+}
+
+qsizetype lineEndsInPortable(QByteArrayView bytes, qsizetype from, qsizetype to)
+{
+    constexpr qsizetype block = 64;
+    const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    qsizetype ends = 0;
+    qsizetype i = from;
+    // Blocks of a fixed size, which the compiler turns into vector code; the byte after
+    // each is read too.
+    for (; i + block < qMin(to, bytes.size() - 1); i += block) {
+        unsigned char inBlock = 0;
+        for (qsizetype k = i; k < i + block; ++k)
+            inBlock += (data[k] == '\n') | ((data[k] == '\r') & (data[k + 1] != '\n'));
+        ends += inBlock;
+    }
+    return ends + lineEndsOneByOne(bytes, i, to);
 }
 
 #ifdef ZOLEN_SCAN_SSE2
@@ -72,10 +98,38 @@ qsizetype nextCandidate(const unsigned char *data, qsizetype from, qsizetype to,
             return at;
     return to;
 }
+
+// Sixteen places a step, each line end counted in its byte of a vector of counts,
+// which is added up before a count could pass 255.
+qsizetype lineEndsIn(QByteArrayView bytes, qsizetype from, qsizetype to)
+{
+    const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+    const qsizetype vectorsEnd = qMin(to, bytes.size() - 1); // the byte after each place is read too
+    qsizetype ends = 0;
+    qsizetype at = from;
+    while (at + 16 <= vectorsEnd) {
+        __m128i counts = zero;
+        for (int step = 0; step < 255 && at + 16 <= vectorsEnd; ++step, at += 16) {
+            const __m128i bytesHere = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at));
+            const __m128i bytesAfter = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 1));
+            const __m128i loneCr = _mm_andnot_si128(_mm_cmpeq_epi8(bytesAfter, lf), _mm_cmpeq_epi8(bytesHere, cr));
+            counts = _mm_sub_epi8(counts, _mm_or_si128(_mm_cmpeq_epi8(bytesHere, lf), loneCr)); // a match is -1
+        }
+        const __m128i sums = _mm_sad_epu8(counts, zero); // the two halves' sums
+        ends += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+    }
+    return ends + lineEndsOneByOne(bytes, at, to);
+}
 #else
 qsizetype nextCandidate(const unsigned char *data, qsizetype from, qsizetype to, const TextFilter &filter)
 {
     return nextCandidatePortable(data, from, to, filter);
+}
+
+qsizetype lineEndsIn(QByteArrayView bytes, qsizetype from, qsizetype to)
+{
+    return lineEndsInPortable(bytes, from, to);
 }
 #endif
 

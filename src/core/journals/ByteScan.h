@@ -1,7 +1,8 @@
 #pragma once
-// The search's pass over each journal's bytes, which takes the time that grows with
-// the store: the places where the searched text may start.
-#include <QtGlobal>
+// The search's passes over each journal's bytes, which take the time that grows with
+// the store: the places where the searched text may start, and the lines counted up to
+// each line found.
+#include <QByteArrayView>
 
 #include <array>
 
@@ -24,5 +25,11 @@ qsizetype nextCandidate(const unsigned char *data, qsizetype from, qsizetype to,
 // The same in portable code, which the compiler turns into vector code where it can:
 // what nextCandidate is on other processors.
 qsizetype nextCandidatePortable(const unsigned char *data, qsizetype from, qsizetype to, const TextFilter &filter);
+
+// How many lines end in [from, to) of the bytes, as the journal text splits them: at
+// each LF, and at each CR that no LF follows (CR LF ends one line). Vector code as
+// nextCandidate's, and its portable form.
+qsizetype lineEndsIn(QByteArrayView bytes, qsizetype from, qsizetype to);
+qsizetype lineEndsInPortable(QByteArrayView bytes, qsizetype from, qsizetype to);
 
 } // namespace zolen

@@ -45,28 +45,6 @@ bool isLineEnd(char byte)
     return byte == '\n' || byte == '\r';
 }
 
-// Lines ended between from and to, counted as the journal text splits them (CR LF
-// once, at its LF). The search counts every line up to its last match, so the bulk
-// goes in blocks of a fixed size, which the compiler turns into vector code.
-int lineEndsBetween(QByteArrayView bytes, qsizetype from, qsizetype to)
-{
-    constexpr qsizetype block = 64;
-    const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    int ends = 0;
-    qsizetype i = from;
-    for (; i + block < qMin(to, bytes.size() - 1); i += block) { // the byte after the block is read too
-        unsigned char inBlock = 0;
-        for (qsizetype k = i; k < i + block; ++k)
-            inBlock += (data[k] == '\n') | ((data[k] == '\r') & (data[k + 1] != '\n'));
-        ends += inBlock;
-    }
-    for (; i < to; ++i) {
-        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= bytes.size() || data[i + 1] != '\n')))
-            ++ends;
-    }
-    return ends;
-}
-
 } // namespace
 
 JournalMatcher::JournalMatcher(const QString &text)
@@ -136,7 +114,7 @@ void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(in
         qsizetype lineEnd = hit + needle.size();
         while (lineEnd < bytes.size() && !isLineEnd(bytes[lineEnd]))
             ++lineEnd;
-        lineNumber += lineEndsBetween(bytes, counted, lineStart);
+        lineNumber += int(lineEndsIn(bytes, counted, lineStart));
         counted = lineStart;
         found(lineNumber, bytes.sliced(lineStart, lineEnd - lineStart));
         from = lineEnd;
