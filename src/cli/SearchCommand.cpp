@@ -7,6 +7,7 @@
 #include "journals/JournalSearch.h"
 #include "text/TextFiles.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zolen {
@@ -54,14 +55,19 @@ int runSearchCommand(const CommandContext &context)
         const JournalEntry &entry = journals.entry(hits.journal);
         const QByteArray journal = (JournalList::itemText(entry.date, context.settings.model) + QLatin1Char('\t')
                                     + entry.name + QLatin1Char('\t')).toUtf8();
+        // Room for the longest the lines can take: a line number has ten digits at
+        // most, a byte three of UTF-8; given back once they are written.
+        const qsizetype start = printed.size();
+        printed.resize(start + qsizetype(hits.lines.size()) * (journal.size() + 12) + 3 * hits.bytes.size());
+        char *out = printed.data() + start;
         for (size_t i = 0; i < hits.lines.size(); ++i) {
-            printed += journal;
-            char number[16];
-            printed.append(number, std::to_chars(number, number + sizeof number, hits.lines[i].number).ptr - number);
-            printed += '\t';
-            appendAnsiAsUtf8(printed, hits.line(i));
-            printed += '\n';
+            out = std::copy(journal.cbegin(), journal.cend(), out);
+            out = std::to_chars(out, out + 10, hits.lines[i].number).ptr;
+            *out++ = '\t';
+            out = writeAnsiAsUtf8(hits.line(i), out);
+            *out++ = '\n';
         }
+        printed.resize(out - printed.constData());
         if (printed.size() >= block) {
             writeOut(printed);
             printed.resize(0);

@@ -82,12 +82,9 @@ void ansiToText(QByteArrayView bytes, QString &text)
         out[i] = characters[in[i]];
 }
 
-void appendAnsiAsUtf8(QByteArray &utf8, QByteArrayView bytes)
+char *writeAnsiAsUtf8(QByteArrayView bytes, char *out)
 {
     const std::array<std::array<char, 4>, 256> &sequences = ansiUtf8Sequences();
-    const qsizetype start = utf8.size();
-    utf8.resize(start + 3 * bytes.size()); // room for the longest, given back below
-    char *out = utf8.data() + start;
     const unsigned char *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype size = bytes.size();
     const auto put = [&](unsigned char byte) {
@@ -110,7 +107,7 @@ void appendAnsiAsUtf8(QByteArray &utf8, QByteArrayView bytes)
     }
     for (; i < size; ++i)
         put(in[i]);
-    utf8.resize(out - utf8.constData());
+    return out;
 }
 
 // Split on the bytes and decoded line by line: report files are read whole at every

@@ -36,21 +36,22 @@ TEST(TextFiles, EveryByteDecodesAsItsCharacterWhereverItStands)
 }
 
 // Output made straight from the bytes: every byte value, at every place in a block of
-// eight, comes out as the UTF-8 of its character, after what the output held.
+// eight, comes out as the UTF-8 of its character, and nothing past its end is touched.
 TEST(TextFiles, EveryByteGoesOutAsTheUtf8OfItsCharacter)
 {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all += char(b);
     for (int offset = 0; offset < 9; ++offset) {
-        const QByteArray bytes = QByteArray(offset, 'a') + all + QByteArray(offset, 'z') + "\xe9t\xe9";
-        QByteArray utf8("held ");
-        appendAnsiAsUtf8(utf8, bytes);
-        EXPECT_EQ(utf8, "held " + ansiToText(bytes).toUtf8()) << offset;
+        for (const QByteArray &bytes : {QByteArray(offset, 'a') + all + QByteArray(offset, 'z') + "\xe9t\xe9",
+                                        QByteArray(offset, 'a')}) {
+            const QByteArray expected = ansiToText(bytes).toUtf8();
+            QByteArray room(3 * bytes.size() + 1, '#');
+            const char *end = writeAnsiAsUtf8(bytes, room.data());
+            EXPECT_EQ(QByteArrayView(room.constData(), end - room.constData()), expected) << offset;
+            EXPECT_EQ(room.back(), '#') << offset;
+        }
     }
-    QByteArray utf8("x");
-    appendAnsiAsUtf8(utf8, "");
-    EXPECT_EQ(utf8, "x");
 }
 
 TEST(TextFiles, AtomicSaveReplacesTheTargetWhole)
