@@ -77,9 +77,9 @@ struct JournalHits {
 };
 
 // Searches the journals of the list whose day lies in the query's range, a few at a
-// time on other threads. found gets the lines of each journal that holds the text on
-// the caller's thread, in the list's order (newest first); cancelled is asked before
-// each journal. False when the search was cancelled.
+// time, on the caller's thread and a few others. found gets the lines of each journal
+// that holds the text on the caller's thread, in the list's order (newest first);
+// cancelled is asked before each journal. False when the search was cancelled.
 bool searchJournalHits(const JournalList &journals, const JournalQuery &query,
                        const std::function<void(const JournalHits &)> &found,
                        const std::function<bool()> &cancelled = {});
