@@ -43,11 +43,13 @@ public:
         qint64 done = 0;
         while (done < size) {
             const ssize_t got = ::read(descriptor, data + done, size_t(size - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return -1;
             if (got == 0)
                 break;
-            if (got < 0 && errno != EINTR)
-                return -1;
-            done += qMax(got, ssize_t(0));
+            done += got;
         }
         return done;
     }
