@@ -35,6 +35,8 @@ public:
 
 // Standard output (UTF-8): results and log lines.
 QTextStream &cliOut();
+// UTF-8 bytes to standard output, after what cliOut() holds.
+void writeOut(QByteArrayView utf8);
 
 // The value that follows the option at i, which moves onto it; raises UsageError
 // ("--card needs a folder", what being "a folder") when none or an empty one follows.

@@ -5,6 +5,10 @@
 #include "journals/JournalList.h"
 #include "journals/JournalSearch.h"
 #include "program/StoreFolders.h"
+#include "text/TextFiles.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace zolen {
 
@@ -40,21 +44,34 @@ int runSearchCommand(const CommandContext &context)
     const JournalQuery query = parseSearchArguments(context.arguments);
     JournalList journals;
     journals.scan(storeRootFolder(), context.settings.model);
-    QTextStream &out = cliOut();
-    QString journal; // the day and the file of the journal being searched
-    int journalIndex = -1;
-    QString printed;
-    searchJournals(journals, query, [&](const JournalMatch &match) {
-        if (match.journal != journalIndex) {
-            journalIndex = match.journal;
-            journal = JournalList::itemText(journals.entry(match.journal).date, context.settings.model) + QLatin1Char('\t')
-                + journals.entry(match.journal).name + QLatin1Char('\t');
+    // A busy store matches a hundred thousand lines: they go out as UTF-8 bytes
+    // made straight from the journal's, a large block a write.
+    constexpr qsizetype block = 256 * 1024;
+    QByteArray printed;
+    printed.reserve(2 * block);
+    searchJournalHits(journals, query, [&](const JournalHits &hits) {
+        const JournalEntry &entry = journals.entry(hits.journal);
+        const QByteArray journal = (JournalList::itemText(entry.date, context.settings.model) + QLatin1Char('\t')
+                                    + entry.name + QLatin1Char('\t')).toUtf8();
+        // Room for the longest the lines can take: a line number has ten digits at
+        // most, a byte three of UTF-8; given back once they are written.
+        const qsizetype start = printed.size();
+        printed.resize(start + qsizetype(hits.lines.size()) * (journal.size() + 12) + 3 * hits.bytes.size());
+        char *out = printed.data() + start;
+        for (size_t i = 0; i < hits.lines.size(); ++i) {
+            out = std::copy(journal.cbegin(), journal.cend(), out);
+            out = std::to_chars(out, out + 10, hits.lines[i].number).ptr;
+            *out++ = '\t';
+            out = writeAnsiAsUtf8(hits.line(i), out);
+            *out++ = '\n';
         }
-        // One line a write: a busy store can match a hundred thousand lines.
-        printed = journal;
-        printed += QString::number(match.lineNumber) + QLatin1Char('\t') + match.line + QLatin1Char('\n');
-        out << printed;
+        printed.resize(out - printed.constData());
+        if (printed.size() >= block) {
+            writeOut(printed);
+            printed.resize(0);
+        }
     });
+    writeOut(printed);
     return 0;
 }
 

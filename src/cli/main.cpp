@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace zolen {
 
 namespace {
@@ -130,6 +132,12 @@ QTextStream &cliOut()
 {
     static QTextStream out(stdout);
     return out;
+}
+
+void writeOut(QByteArrayView utf8)
+{
+    cliOut().flush();
+    std::fwrite(utf8.data(), 1, size_t(utf8.size()), stdout);
 }
 
 } // namespace zolen

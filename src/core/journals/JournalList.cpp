@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 namespace zolen {
 
 namespace {
@@ -60,14 +63,23 @@ void JournalList::scan(const QString &folder, int model)
 {
     entries.clear();
     FileList files;
-    files.addMatching(folder, journalMaskOf(model), false, plainFiles);
+    files.addMatching(folder, journalMaskOf(model), false, plainFiles, FileSizes::NotWanted);
     for (int i = 0; i < files.count(); ++i) {
         const QDate date = dateOfName(files.entryAt(i).name, model);
         if (date.isValid())
             entries.append({files.entryAt(i).name, files.pathAt(i), double(dateToDayNumber(date))});
     }
-    // This exchange order decides where journals of the same day end up; the
-    // list is a few thousand days at most.
+    // This exchange order decides where journals of the same day end up. Without two
+    // journals of a day any sort gives the same list, and a plain one spares the
+    // exchange's square of a store of years.
+    std::vector<double> days(size_t(entries.size()));
+    std::transform(entries.cbegin(), entries.cend(), days.begin(), [](const JournalEntry &entry) { return entry.date; });
+    std::sort(days.begin(), days.end());
+    if (std::adjacent_find(days.cbegin(), days.cend()) == days.cend()) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const JournalEntry &a, const JournalEntry &b) { return a.date > b.date; });
+        return;
+    }
     for (qsizetype p = 0; p < entries.size(); ++p)
         for (qsizetype i = 0; i < entries.size(); ++i)
             if (entries.at(i).date < entries.at(p).date)

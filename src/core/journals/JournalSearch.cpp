@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -20,18 +21,21 @@ namespace zolen {
 namespace {
 
 // Each byte's lower-case letter, when the code page holds one. At most two bytes
-// fold to one (a letter's two cases), which the search's filter relies on.
+// fold to one (a letter's two cases), which the search's filter relies on. Each byte
+// is one character of its own, so the letter's byte is found among the characters.
 std::array<unsigned char, 256> lowerCaseBytes()
 {
+    QByteArray bytes(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        bytes[b] = char(b);
+    const QString characters = ansiToText(bytes);
     std::array<unsigned char, 256> lower{};
     std::array<int, 256> sources{};
     for (int b = 0; b < 256; ++b) {
-        const char byte = char(b);
-        const QString letter = ansiToText(QByteArrayView(&byte, 1)).toLower();
-        const QByteArray back = textToAnsi(letter);
-        const bool folds = fitsWindows1252(letter) && back.size() == 1 && back.at(0) != byte
-            && sources[uchar(back.at(0))] < 1;
-        lower[size_t(b)] = folds ? uchar(back.at(0)) : uchar(b);
+        const QString letter = QString(characters.at(b)).toLower();
+        const qsizetype back = letter.size() == 1 ? characters.indexOf(letter.at(0)) : -1;
+        const bool folds = back >= 0 && back != b && sources[size_t(back)] < 1;
+        lower[size_t(b)] = folds ? uchar(back) : uchar(b);
         sources[lower[size_t(b)]] += folds;
     }
     return lower;
@@ -40,28 +44,6 @@ std::array<unsigned char, 256> lowerCaseBytes()
 bool isLineEnd(char byte)
 {
     return byte == '\n' || byte == '\r';
-}
-
-// Lines ended between from and to, counted as the journal text splits them (CR LF
-// once, at its LF). The search counts every line up to its last match, so the bulk
-// goes in blocks of a fixed size, which the compiler turns into vector code.
-int lineEndsBetween(QByteArrayView bytes, qsizetype from, qsizetype to)
-{
-    constexpr qsizetype block = 64;
-    const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
-    int ends = 0;
-    qsizetype i = from;
-    for (; i + block < qMin(to, bytes.size() - 1); i += block) { // the byte after the block is read too
-        unsigned char inBlock = 0;
-        for (qsizetype k = i; k < i + block; ++k)
-            inBlock += (data[k] == '\n') | ((data[k] == '\r') & (data[k + 1] != '\n'));
-        ends += inBlock;
-    }
-    for (; i < to; ++i) {
-        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= bytes.size() || data[i + 1] != '\n')))
-            ++ends;
-    }
-    return ends;
 }
 
 } // namespace
@@ -83,7 +65,7 @@ JournalMatcher::JournalMatcher(const QString &text)
     // far apart, so that few places hold all three but the matches.
     const qsizetype offsets[] = {0, qMax(needle.size() - 2, qsizetype(0)), needle.size() - 1};
     for (size_t f = 0; f < filter.size(); ++f) {
-        FilterByte &byte = filter[f];
+        ByteFilter &byte = filter[f];
         byte.offset = offsets[f];
         const unsigned char folded = uchar(needle.at(byte.offset));
         unsigned char other = folded;
@@ -107,42 +89,22 @@ bool JournalMatcher::matchesAt(const unsigned char *data) const
 
 qsizetype JournalMatcher::indexIn(QByteArrayView bytes, qsizetype from) const
 {
-    constexpr qsizetype block = 64;
     const unsigned char *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype starts = bytes.size() - needle.size() + 1; // a match starts before here
-    const FilterByte first = filter[0], second = filter[1], third = filter[2];
-    qsizetype at = from;
-    // A block of starts is looked at closely only when the filter's three bytes stand
-    // somewhere in it: a fixed-size loop of comparisons, which the compiler turns into
-    // vector code.
-    for (; at + block + third.offset <= bytes.size(); at += block) {
-        const unsigned char *p0 = data + at;
-        const unsigned char *p1 = p0 + second.offset;
-        const unsigned char *p2 = p0 + third.offset;
-        unsigned char candidates = 0;
-        for (qsizetype k = 0; k < block; ++k)
-            candidates |= ((p0[k] & first.mask) == first.value) & ((p1[k] & second.mask) == second.value)
-                & ((p2[k] & third.mask) == third.value);
-        if (!candidates)
-            continue;
-        for (qsizetype k = 0; k < block && at + k < starts; ++k)
-            if ((p0[k] & first.mask) == first.value && (p2[k] & third.mask) == third.value && matchesAt(p0 + k))
-                return at + k;
-    }
-    for (; at < starts; ++at)
+    for (qsizetype at = nextCandidate(data, from, starts, filter); at < starts;
+         at = nextCandidate(data, at + 1, starts, filter))
         if (matchesAt(data + at))
             return at;
     return -1;
 }
 
-void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(int, const QString &)> &found) const
+void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(int, QByteArrayView)> &found) const
 {
     if (!canMatch())
         return;
     int lineNumber = 1;
     qsizetype counted = 0; // line ends before here are in lineNumber
     qsizetype from = 0;
-    QString line;
     for (;;) {
         const qsizetype hit = indexIn(bytes, from);
         if (hit < 0)
@@ -153,10 +115,9 @@ void JournalMatcher::findLines(QByteArrayView bytes, const std::function<void(in
         qsizetype lineEnd = hit + needle.size();
         while (lineEnd < bytes.size() && !isLineEnd(bytes[lineEnd]))
             ++lineEnd;
-        lineNumber += lineEndsBetween(bytes, counted, lineStart);
+        lineNumber += int(lineEndsIn(bytes, counted, lineStart));
         counted = lineStart;
-        ansiToText(bytes.sliced(lineStart, lineEnd - lineStart), line);
-        found(lineNumber, line);
+        found(lineNumber, bytes.sliced(lineStart, lineEnd - lineStart));
         from = lineEnd;
     }
 }
@@ -174,21 +135,39 @@ QList<qsizetype> JournalMatcher::positionsIn(const QString &text) const
 
 namespace {
 
-// The journals of a search read and searched on a few threads, and handed out one
-// by one in the list's order, so that the lines found come out newest day first
-// whatever the timing. Few journals are held ahead, so memory stays bounded.
+// The lines of the journal that hold the text; bytes keeps its room for the next.
+JournalHits searchJournal(const JournalEntry &entry, const JournalMatcher &matcher, QByteArray &bytes)
+{
+    JournalHits hits;
+    // As the page: a journal that cannot be read shows nothing.
+    if (readJournalBytes(entry.path, bytes) == JournalRead::Failed)
+        return hits;
+    matcher.findLines(bytes, [&](int lineNumber, QByteArrayView line) {
+        const qsizetype start = hits.bytes.size();
+        hits.bytes.resize(start + line.size());
+        std::memcpy(hits.bytes.data() + start, line.data(), size_t(line.size()));
+        hits.lines.push_back({lineNumber, hits.bytes.size()});
+    });
+    return hits;
+}
+
+// The journals of a search read and searched a few at a time, and handed out one by
+// one in the list's order, so that the lines found come out newest day first whatever
+// the timing. The caller searches too while the journal it hands out next is not
+// ready, with a few threads helping: a thread woken for each journal would cost more
+// than many a search. Few journals are held ahead, so memory stays bounded.
 class ParallelJournalSearch {
 public:
     ParallelJournalSearch(const JournalList &journals, QList<int> indexes, const JournalMatcher &matcher)
         : journals(journals), indexes(std::move(indexes)), matcher(matcher)
     {
-        // Each thread holds up to one cut journal: four keep that under 64 MB.
-        const int threadCount = std::clamp(QThread::idealThreadCount(), 1, std::clamp(int(this->indexes.size()), 1, 4));
-        places.resize(size_t(threadCount) * 2);
-        for (int t = 0; t < threadCount; ++t)
-            threads.emplace_back([this] { searchJournals(); });
+        // Each searcher holds up to one cut journal: four keep that under 64 MB.
+        const int searchers = std::clamp(QThread::idealThreadCount(), 1, std::clamp(int(this->indexes.size()), 1, 4));
+        places.resize(size_t(searchers) * 4);
+        for (int t = 1; t < searchers; ++t)
+            helpers.emplace_back([this] { help(); });
     }
-    // Stops the threads and waits for them, also when the caller stops half way.
+    // Stops the helpers and waits for them, also when the caller stops half way.
     ~ParallelJournalSearch()
     {
         {
@@ -196,60 +175,76 @@ public:
             stopping = true;
         }
         placeFree.notify_all();
-        for (std::thread &thread : threads)
-            thread.join();
+        for (std::thread &helper : helpers)
+            helper.join();
     }
     ParallelJournalSearch(const ParallelJournalSearch &) = delete;
     ParallelJournalSearch &operator=(const ParallelJournalSearch &) = delete;
 
-    // The lines found in the next journal in order, waiting until it is searched.
-    QList<JournalMatch> next()
+    // The lines found in the next journal in order, searching others or waiting
+    // until it is searched.
+    JournalHits next()
     {
         std::unique_lock<std::mutex> guard(lock);
         Place &place = places[size_t(handed) % places.size()];
-        searched.wait(guard, [&] { return place.index == handed && place.ready; });
+        while (place.index != handed || !place.ready) {
+            if (canClaim())
+                searchNext(guard, callerBytes);
+            else
+                searched.wait(guard); // a helper searches it
+        }
         ++handed;
-        QList<JournalMatch> matches = std::move(place.matches);
+        JournalHits hits = std::move(place.hits);
         place.index = -1;
+        const bool helpersMayGoOn = helpersMayClaim();
         guard.unlock();
-        placeFree.notify_all();
-        return matches;
+        if (helpersMayGoOn)
+            placeFree.notify_all();
+        return hits;
     }
 
 private:
     struct Place {
-        QList<JournalMatch> matches;
-        int index = -1;
+        JournalHits hits;
+        qsizetype index = -1;
         bool ready = false;
     };
 
-    void searchJournals()
+    bool canClaim() const
+    {
+        return !stopping && claimed < indexes.size() && claimed < handed + qsizetype(places.size());
+    }
+    // A helper that found every place taken waits until half of them are free: one
+    // wake-up for several journals.
+    bool helpersMayClaim() const { return claimed < handed + qsizetype(places.size()) / 2; }
+
+    // Claims the next journal and searches it, the lock released meanwhile.
+    void searchNext(std::unique_lock<std::mutex> &guard, QByteArray &bytes)
+    {
+        const qsizetype index = claimed++;
+        Place &place = places[size_t(index) % places.size()];
+        place.index = index;
+        place.ready = false;
+        guard.unlock();
+        JournalHits hits = searchJournal(journals.entry(indexes.at(index)), matcher, bytes);
+        hits.journal = indexes.at(index);
+        guard.lock();
+        place.hits = std::move(hits);
+        place.ready = true;
+        if (index == handed)
+            searched.notify_one();
+    }
+
+    void help()
     {
         QByteArray bytes; // keeps its room from one journal to the next
+        std::unique_lock<std::mutex> guard(lock);
         for (;;) {
-            std::unique_lock<std::mutex> guard(lock);
-            placeFree.wait(guard, [&] {
-                return stopping || claimed >= indexes.size() || claimed < handed + qsizetype(places.size());
-            });
+            while (canClaim())
+                searchNext(guard, bytes);
+            placeFree.wait(guard, [&] { return stopping || claimed >= indexes.size() || helpersMayClaim(); });
             if (stopping || claimed >= indexes.size())
                 return;
-            const int index = int(claimed++);
-            Place &place = places[size_t(index) % places.size()];
-            place.index = index;
-            place.ready = false;
-            guard.unlock();
-            QList<JournalMatch> matches;
-            const int journal = indexes.at(index);
-            // As the page: a journal that cannot be read shows nothing.
-            if (readJournalBytes(journals.entry(journal).path, bytes) != JournalRead::Failed)
-                matcher.findLines(bytes, [&](int lineNumber, const QString &line) {
-                    matches.append({journal, lineNumber, line});
-                });
-            guard.lock();
-            place.matches = std::move(matches);
-            place.ready = true;
-            guard.unlock();
-            searched.notify_all();
         }
     }
 
@@ -258,19 +253,20 @@ private:
     const JournalMatcher &matcher;
     std::vector<Place> places;
     std::mutex lock;
-    std::condition_variable searched;  // a place became ready
-    std::condition_variable placeFree; // the caller took a journal's lines, or stop
-    qsizetype claimed = 0; // journals taken by the threads
+    std::condition_variable searched;  // the journal to hand out next became ready
+    std::condition_variable placeFree; // places became free, or stop
+    qsizetype claimed = 0; // journals taken by the searchers
     qsizetype handed = 0;  // journals handed to the caller
     bool stopping = false;
-    std::vector<std::thread> threads;
+    QByteArray callerBytes;
+    std::vector<std::thread> helpers;
 };
 
 } // namespace
 
-bool searchJournals(const JournalList &journals, const JournalQuery &query,
-                    const std::function<void(const JournalMatch &)> &found,
-                    const std::function<bool()> &cancelled)
+bool searchJournalHits(const JournalList &journals, const JournalQuery &query,
+                       const std::function<void(const JournalHits &)> &found,
+                       const std::function<bool()> &cancelled)
 {
     const JournalMatcher matcher(query.text);
     if (!matcher.canMatch())
@@ -285,10 +281,29 @@ bool searchJournals(const JournalList &journals, const JournalQuery &query,
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         if (cancelled && cancelled())
             return false;
-        for (const JournalMatch &match : search.next())
-            found(match);
+        const JournalHits hits = search.next();
+        if (!hits.lines.empty())
+            found(hits);
     }
     return true;
+}
+
+bool searchJournals(const JournalList &journals, const JournalQuery &query,
+                    const std::function<void(const JournalMatch &)> &found,
+                    const std::function<bool()> &cancelled)
+{
+    JournalMatch match;
+    return searchJournalHits(
+        journals, query,
+        [&](const JournalHits &hits) {
+            match.journal = hits.journal;
+            for (size_t i = 0; i < hits.lines.size(); ++i) {
+                match.lineNumber = hits.lines[i].number;
+                match.line = ansiToText(hits.line(i));
+                found(match);
+            }
+        },
+        cancelled);
 }
 
 } // namespace zolen

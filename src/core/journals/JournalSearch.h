@@ -1,6 +1,7 @@
 #pragma once
 // Searching the journals of the store for a text or an amount, letter case ignored,
 // each journal read as the journal page reads it.
+#include "ByteScan.h"
 #include "JournalList.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace zolen {
 
@@ -24,8 +26,8 @@ public:
     // that no Windows-1252 journal holds.
     bool canMatch() const { return !needle.isEmpty(); }
     // Every line of the bytes (lines as a journal is shown) that holds the text:
-    // found(line number from 1, the line as text), in line order.
-    void findLines(QByteArrayView bytes, const std::function<void(int, const QString &)> &found) const;
+    // found(line number from 1, the line's bytes), in line order.
+    void findLines(QByteArrayView bytes, const std::function<void(int, QByteArrayView)> &found) const;
     // Where the text stands in a shown journal text: the position of each match, in
     // order, none overlapping; each is length() characters long.
     QList<qsizetype> positionsIn(const QString &text) const;
@@ -37,17 +39,9 @@ private:
     // Whether the text stands at data (as many bytes as it has are there).
     bool matchesAt(const unsigned char *data) const;
 
-    // A byte of the text, by its place in it: a byte b may stand there when
-    // (b & mask) == value, which holds for every byte that folds to it.
-    struct FilterByte {
-        qsizetype offset = 0;
-        unsigned char mask = 0;
-        unsigned char value = 0;
-    };
-
     std::array<unsigned char, 256> foldOf{};  // each byte as it is compared
     QByteArray needle;                        // the text's bytes, folded
-    std::array<FilterByte, 3> filter{};       // its first and last two bytes
+    TextFilter filter{};                      // its first and last two bytes
 };
 
 // What a search asks for: a text, and the days from..to, both included; an invalid
@@ -64,10 +58,32 @@ struct JournalMatch {
     QString line;
 };
 
+// The lines of one journal that hold the text, as its file holds them: Windows-1252
+// bytes, NUL bytes dropped.
+struct JournalHits {
+    struct Line {
+        int number = 0;    // from 1
+        qsizetype end = 0; // where it ends in bytes; it starts where the one before ends
+    };
+    int journal = 0;  // index in the list searched
+    QByteArray bytes; // the lines one after the other
+    std::vector<Line> lines;
+
+    QByteArrayView line(size_t index) const
+    {
+        const qsizetype start = index > 0 ? lines[index - 1].end : 0;
+        return QByteArrayView(bytes).sliced(start, lines[index].end - start);
+    }
+};
+
 // Searches the journals of the list whose day lies in the query's range, a few at a
-// time on other threads. found gets each matching line on the caller's thread, in
-// the list's order (newest first); cancelled is asked before each journal. False
-// when the search was cancelled.
+// time, on the caller's thread and a few others. found gets the lines of each journal
+// that holds the text on the caller's thread, in the list's order (newest first);
+// cancelled is asked before each journal. False when the search was cancelled.
+bool searchJournalHits(const JournalList &journals, const JournalQuery &query,
+                       const std::function<void(const JournalHits &)> &found,
+                       const std::function<bool()> &cancelled = {});
+// The same, found getting each line as text.
 bool searchJournals(const JournalList &journals, const JournalQuery &query,
                     const std::function<void(const JournalMatch &)> &found,
                     const std::function<bool()> &cancelled = {});

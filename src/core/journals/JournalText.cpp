@@ -9,13 +9,75 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+#endif
+
 namespace zolen {
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A file read from its start through the system's own calls: Qt's file asks for the
+// file's status twice on opening, and a search opens thousands of journals.
+class JournalFile {
+public:
+    explicit JournalFile(const QString &path)
+        : descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+    }
+    ~JournalFile()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    JournalFile(const JournalFile &) = delete;
+    JournalFile &operator=(const JournalFile &) = delete;
+
+    bool isOpen() const { return descriptor >= 0; }
+    // Up to size bytes, fewer only at the end of the file; -1 when reading fails.
+    qint64 read(char *data, qint64 size)
+    {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(descriptor, data + done, size_t(size - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return -1;
+            if (got == 0)
+                break;
+            done += got;
+        }
+        return done;
+    }
+
+private:
+    const int descriptor;
+};
+#else
+class JournalFile {
+public:
+    explicit JournalFile(const QString &path) : file(path) { file.open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    bool isOpen() const { return file.isOpen(); }
+    // Up to size bytes, fewer only at the end of the file; -1 when reading fails.
+    qint64 read(char *data, qint64 size) { return file.read(data, size); }
+
+private:
+    QFile file;
+};
+#endif
+
+} // namespace
 
 JournalRead readJournalBytes(const QString &path, QByteArray &bytes)
 {
     bytes.resize(0); // keeps the room
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    JournalFile file(path);
+    if (!file.isOpen())
         return JournalRead::Failed;
     for (;;) {
         const qsizetype held = bytes.size();

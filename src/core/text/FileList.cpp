@@ -94,9 +94,10 @@ std::optional<QString> existingFolder(const QString &folder)
 // at relative to the open folder: a card of several years holds thousands of
 // files, and resolving each one's whole path again is most of a listing's time.
 // What counts as a plain file, a folder, hidden or system is what QDir says
-// (links followed; a broken link, a device or a socket is a system entry).
+// (links followed; a broken link, a device or a socket is a system entry). Without
+// sizes, a plain file or a folder that the listing names as such is not looked at.
 QList<FileEntry> matchingEntries(const QString &folder, const QString &entryPath,
-                                 const QRegularExpression &nameMatch, int attributes)
+                                 const QRegularExpression &nameMatch, int attributes, FileSizes sizes)
 {
     QList<FileEntry> found;
     DIR *listing = ::opendir(QFile::encodeName(folder).constData());
@@ -109,19 +110,20 @@ QList<FileEntry> matchingEntries(const QString &folder, const QString &entryPath
         if (name.startsWith(QLatin1Char('.')) && !(attributes & withHidden))
             continue;
         struct stat status;
-        const bool exists = ::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0;
-        const bool isFolder = exists && S_ISDIR(status.st_mode);
-        const bool isFile = exists && S_ISREG(status.st_mode);
+        const bool listed = sizes == FileSizes::NotWanted && (entry->d_type == DT_REG || entry->d_type == DT_DIR);
+        const bool exists = listed || ::fstatat(::dirfd(listing), entry->d_name, &status, 0) == 0;
+        const bool isFolder = listed ? entry->d_type == DT_DIR : exists && S_ISDIR(status.st_mode);
+        const bool isFile = listed ? entry->d_type == DT_REG : exists && S_ISREG(status.st_mode);
         if (isFolder ? !(attributes & withFolders) : !isFile && !(attributes & withSystem))
             continue;
-        found.append({entryPath, name, isFile ? qint64(status.st_size) : 0});
+        found.append({entryPath, name, isFile && sizes == FileSizes::Wanted ? qint64(status.st_size) : 0});
     }
     ::closedir(listing);
     return found;
 }
 #else
 QList<FileEntry> matchingEntries(const QString &folder, const QString &entryPath,
-                                 const QRegularExpression &nameMatch, int attributes)
+                                 const QRegularExpression &nameMatch, int attributes, FileSizes)
 {
     QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
     if (attributes & withFolders)
@@ -146,7 +148,7 @@ QList<FileEntry> matchingEntries(const QString &folder, const QString &entryPath
 } // namespace
 
 void FileList::addMatching(const QString &folder, const QString &mask, bool recurse,
-                                       int attributes)
+                                       int attributes, FileSizes sizes)
 {
     // Callers build paths with either separator (stored keys keep "\").
     const QString nativeMask = nativePath(mask);
@@ -160,7 +162,7 @@ void FileList::addMatching(const QString &folder, const QString &mask, bool recu
     const QDir dir(entryFolder->isEmpty() ? QStringLiteral(".") : *entryFolder);
     const QRegularExpression nameMatch = maskExpression(pattern.mid(nameStart));
 
-    QList<FileEntry> found = matchingEntries(dir.path(), QDir::toNativeSeparators(*entryFolder), nameMatch, attributes);
+    QList<FileEntry> found = matchingEntries(dir.path(), QDir::toNativeSeparators(*entryFolder), nameMatch, attributes, sizes);
     std::stable_sort(found.begin(), found.end(), [](const FileEntry &a, const FileEntry &b) {
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
@@ -171,7 +173,7 @@ void FileList::addMatching(const QString &folder, const QString &mask, bool recu
     // Linked folders are not followed: a link back up the tree would never end.
     for (const QFileInfo &sub :
          dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, listingOrder))
-        addMatching(*entryFolder + sub.fileName(), mask, recurse, attributes);
+        addMatching(*entryFolder + sub.fileName(), mask, recurse, attributes, sizes);
 }
 
 void FileList::clear() { entries.clear(); }

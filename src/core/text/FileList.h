@@ -22,14 +22,18 @@ struct FileEntry {
     qint64 size = 0;
 };
 
+// Whether a search finds out the sizes of the files; one that does not can be much
+// quicker, as a listing without them need not look at each file.
+enum class FileSizes { Wanted, NotWanted };
+
 class FileList {
 public:
     // Appends the entries of folder matching mask (letter case ignored; "*"
     // and "?" wildcards; "name." matches names without extension). With
     // recurse, the sub-folders follow depth-first, unless the mask holds a
-    // folder part. A missing or unreadable folder adds nothing.
+    // folder part. A missing or unreadable folder adds nothing. Sizes not wanted are 0.
     void addMatching(const QString &folder, const QString &mask, bool recurse,
-                                int attributes);
+                                int attributes, FileSizes sizes = FileSizes::Wanted);
     void clear();
 
     int count() const { return entries.size(); }

@@ -24,14 +24,30 @@ const std::array<char16_t, 256> &ansiCharacters()
 {
     static const std::array<char16_t, 256> characters = [] {
         std::array<char16_t, 256> table{};
+        QStringDecoder decoder(codePage); // one codec for all: opening one is dear
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
-            const QString one = QStringDecoder(codePage)(QByteArrayView(&byte, 1));
+            const QString one = decoder(QByteArrayView(&byte, 1));
             table[b] = one.size() == 1 ? one[0].unicode() : char16_t(0xFFFD);
         }
         return table;
     }();
     return characters;
+}
+
+// Each byte's character as UTF-8: its length, then up to three bytes.
+const std::array<std::array<char, 4>, 256> &ansiUtf8Sequences()
+{
+    static const std::array<std::array<char, 4>, 256> sequences = [] {
+        std::array<std::array<char, 4>, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray utf8 = QString(QChar(ansiCharacters()[b])).toUtf8();
+            table[b][0] = char(utf8.size());
+            std::memcpy(table[b].data() + 1, utf8.constData(), size_t(utf8.size()));
+        }
+        return table;
+    }();
+    return sequences;
 }
 
 } // namespace
@@ -65,6 +81,34 @@ void ansiToText(QByteArrayView bytes, QString &text)
     }
     for (; i < size; ++i)
         out[i] = characters[in[i]];
+}
+
+char *writeAnsiAsUtf8(QByteArrayView bytes, char *out)
+{
+    const std::array<std::array<char, 4>, 256> &sequences = ansiUtf8Sequences();
+    const unsigned char *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
+    const auto put = [&](unsigned char byte) {
+        const std::array<char, 4> &sequence = sequences[byte];
+        std::memcpy(out, sequence.data() + 1, 3); // within the room: each byte has three
+        out += sequence[0];
+    };
+    qsizetype i = 0;
+    // ASCII is its own UTF-8: eight bytes at a time where a block is all ASCII.
+    for (; i + 8 <= size; i += 8) {
+        quint64 block;
+        std::memcpy(&block, in + i, sizeof block);
+        if (block & 0x8080808080808080ull) {
+            for (qsizetype k = i; k < i + 8; ++k)
+                put(in[k]);
+        } else {
+            std::memcpy(out, &block, sizeof block);
+            out += sizeof block;
+        }
+    }
+    for (; i < size; ++i)
+        put(in[i]);
+    return out;
 }
 
 // Split on the bytes and decoded line by line: report files are read whole at every

@@ -12,6 +12,10 @@ namespace zolen {
 QString ansiToText(QByteArrayView bytes);
 // The same into a text whose room is reused (a file after file); any thread may call it.
 void ansiToText(QByteArrayView bytes, QString &text);
+// Windows-1252 bytes as UTF-8 written at out, which has room for three bytes a byte:
+// for output made straight from the bytes, without a text in between. Returns the end
+// of what was written.
+char *writeAnsiAsUtf8(QByteArrayView bytes, char *out);
 // Windows-1252 bytes as lines: CR LF, LF or a lone CR ends a line; a last line without
 // an ending counts, an empty tail does not.
 QStringList ansiToLines(QByteArrayView bytes);

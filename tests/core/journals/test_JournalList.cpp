@@ -81,6 +81,19 @@ TEST_F(JournalListTest, SameDayFilesBothListed)
     EXPECT_EQ(names.at(2), "EJ140311.TXT=14-03-11");
 }
 
+TEST_F(JournalListTest, SameDayFilesInTheOrderTheExchangeLeaves)
+{
+    for (const char *name : {"EJ010311.TXT", "EJ0103111.TXT", "EJ0103112.TXT", "EJ020311.TXT", "EJ0203111.TXT",
+                             "EJ030311.TXT", "EJ0303111.TXT", "EJ0303112.TXT"})
+        put(name);
+    QStringList names;
+    for (const QString &item : listed(2))
+        names << item.section('=', 0, 0);
+    // Not the order of the names within a day: the exchange moves some of them.
+    EXPECT_EQ(names, QStringList({"EJ030311.TXT", "EJ0303111.TXT", "EJ0303112.TXT", "EJ0203111.TXT", "EJ020311.TXT",
+                                  "EJ0103112.TXT", "EJ010311.TXT", "EJ0103111.TXT"}));
+}
+
 TEST_F(JournalListTest, MissingFolderGivesEmptyListAndLookupIgnoresCase)
 {
     JournalList list;

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include "journals/JournalText.h"
+#include "text/TextFiles.h"
 
 #include <QTemporaryDir>
 
@@ -157,6 +158,31 @@ TEST(JournalMatcherTest, PositionsInAShownText)
     for (const auto &c : cases) {
         JournalMatcher matcher(QString::fromUtf8(c.text));
         EXPECT_EQ(matcher.positionsIn(QString::fromUtf8(c.shown)), c.positions) << c.text;
+    }
+}
+
+TEST(JournalMatcherTest, EveryLetterFindsItsOtherCaseAndNothingElse)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    const QString characters = ansiToText(all);
+    // The code page's letters with two cases, by their bytes: capital, small.
+    QList<std::pair<int, int>> cases;
+    for (int b = 'A'; b <= 'Z'; ++b)
+        cases.append({b, b + 0x20});
+    for (int b = 0xc0; b <= 0xde; ++b)
+        if (b != 0xd7) // the multiplication sign
+            cases.append({b, b + 0x20});
+    cases.append({{0x8a, 0x9a}, {0x8c, 0x9c}, {0x8e, 0x9e}, {0x9f, 0xff}}); // Š Œ Ž Ÿ
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\n' || b == '\r')
+            continue;
+        QList<qsizetype> expected{b};
+        for (const auto &[capital, small] : std::as_const(cases))
+            if (b == capital || b == small)
+                expected = {capital, small};
+        EXPECT_EQ(JournalMatcher(characters.at(b)).positionsIn(characters), expected) << b;
     }
 }
 

@@ -96,6 +96,7 @@ TEST(JournalTextTest, BytesKeepTheirRoomForTheNextJournal)
     EXPECT_EQ(bytes, "TOTAL\r\n");
     EXPECT_EQ(bytes.constData(), room);
     EXPECT_EQ(readJournalBytes(dir.filePath("none.TXT"), bytes), JournalRead::Failed);
+    EXPECT_EQ(readJournalBytes(dir.path(), bytes), JournalRead::Failed); // a folder opens, but reads nothing
 }
 
 } // namespace

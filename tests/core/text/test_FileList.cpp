@@ -117,7 +117,7 @@ TEST_F(FileListTest, SizesKeepAllSixtyFourBits)
 }
 
 // Links are followed; a broken link and a pipe are system entries, as the
-// directory listing of the platform counts them.
+// directory listing of the platform counts them, whether sizes are wanted or not.
 TEST_F(FileListTest, LinksAndSpecialEntriesCountAsTheListingSaysThem)
 {
     ASSERT_TRUE(QFile::link(root() + "/Z010.TXT", root() + "/link.TXT"));
@@ -130,14 +130,20 @@ TEST_F(FileListTest, LinksAndSpecialEntriesCountAsTheListingSaysThem)
         {"", "*.TXT", false, plainFiles | withSystem, "gone.TXT link.TXT notes.txt pipe.TXT Z010.TXT"},
     };
     for (const SearchCase &c : cases) {
-        SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.attributes));
-        FileList list;
-        list.addMatching(root(), c.mask, c.recurse, c.attributes);
-        EXPECT_EQ(found(list), c.expected);
-        for (int i = 0; i < list.count(); ++i)
-            EXPECT_EQ(list.sizeAt(i), list.entryAt(i).name == "link.TXT" || list.entryAt(i).name == "notes.txt"
-                                              || list.entryAt(i).name == "Z010.TXT" ? 3 : 0)
-                << list.entryAt(i).name.toStdString();
+        for (const FileSizes sizes : {FileSizes::Wanted, FileSizes::NotWanted}) {
+            SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.attributes) + " "
+                         + (sizes == FileSizes::Wanted ? "with sizes" : "without sizes"));
+            FileList list;
+            list.addMatching(root(), c.mask, c.recurse, c.attributes, sizes);
+            EXPECT_EQ(found(list), c.expected);
+            for (int i = 0; i < list.count(); ++i)
+                EXPECT_EQ(list.sizeAt(i), sizes == FileSizes::Wanted
+                                  && (list.entryAt(i).name == "link.TXT" || list.entryAt(i).name == "notes.txt"
+                                      || list.entryAt(i).name == "Z010.TXT")
+                              ? 3
+                              : 0)
+                    << list.entryAt(i).name.toStdString();
+        }
     }
 }
 

@@ -38,6 +38,25 @@ TEST(TextFiles, EveryByteDecodesAsItsCharacterWhereverItStands)
     EXPECT_EQ(ansiToText(QByteArray("\x80")), QString::fromUtf8("€"));
 }
 
+// Output made straight from the bytes: every byte value, at every place in a block of
+// eight, comes out as the UTF-8 of its character, and nothing past its end is touched.
+TEST(TextFiles, EveryByteGoesOutAsTheUtf8OfItsCharacter)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    for (int offset = 0; offset < 9; ++offset) {
+        for (const QByteArray &bytes : {QByteArray(offset, 'a') + all + QByteArray(offset, 'z') + "\xe9t\xe9",
+                                        QByteArray(offset, 'a')}) {
+            const QByteArray expected = ansiToText(bytes).toUtf8();
+            QByteArray room(3 * bytes.size() + 1, '#');
+            const char *end = writeAnsiAsUtf8(bytes, room.data());
+            EXPECT_EQ(QByteArrayView(room.constData(), end - room.constData()), expected) << offset;
+            EXPECT_EQ(room.back(), '#') << offset;
+        }
+    }
+}
+
 TEST(TextFiles, AtomicSaveReplacesTheTargetWhole)
 {
     QTemporaryDir dir;
