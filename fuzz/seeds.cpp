@@ -184,6 +184,17 @@ void writerSeeds()
     seed("fuzz_XlsWriter", QStringLiteral("bad-caption"), raw("\x02\x01" "a:b\n\x00\x00\x00\x00\x00\x00\x01" "1"));
 }
 
+void xmlSeeds()
+{
+    // A choice (0 text, 1 attribute, 2 number), then UTF-16 units, low byte first.
+    const QString text = QString::fromUtf8("a & b < c > \"d\"\t\r\n_x0041_ \xc3\xa9\xe2\x82\xac") + QChar(1) + QChar(0xFFFE)
+        + QChar(0xD800);
+    const QByteArray units(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    seed("fuzz_XmlStream", QStringLiteral("text"), raw("\x00") + units);
+    seed("fuzz_XmlStream", QStringLiteral("attribute"), raw("\x01") + units);
+    seed("fuzz_XmlStream", QStringLiteral("number"), raw("\x02" "\x9a\x99\x99\x99\x99\x99\xb9\x3f")); // 0.1
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,5 +211,6 @@ int main(int argc, char **argv)
     monthSeeds();
     journalSeeds();
     writerSeeds();
+    xmlSeeds();
     return 0;
 }
