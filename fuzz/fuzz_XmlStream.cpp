@@ -56,7 +56,7 @@ QString readBack(const QByteArray &xml, bool asAttribute)
     QString read;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && asAttribute)
-            read = reader.attributes().value(u"v").toString();
+            read = reader.attributes().value(QStringLiteral("v")).toString();
         else if (reader.isCharacters() && !asAttribute)
             read += reader.text();
     }

@@ -45,10 +45,24 @@ bool isHexDigit(char16_t unit)
     return (unit >= '0' && unit <= '9') || (unit >= 'A' && unit <= 'F') || (unit >= 'a' && unit <= 'f');
 }
 
-// _xHHHH_ begins at the underscore at.
+// Whether what the unit at is written as begins with an underscore: an underscore, or an
+// _xHHHH_ escape (a control character but tab, line feed and carriage return, a lone
+// surrogate, U+FFFE, U+FFFF). Called past a hex digit, where a low surrogate is lone.
+bool writtenFromUnderscore(QStringView text, qsizetype at)
+{
+    const char16_t unit = text[at].unicode();
+    if (unit == u'_' || unit >= 0xFFFE || QChar::isLowSurrogate(unit))
+        return true;
+    if (unit < 0x20)
+        return unit != u'\t' && unit != u'\n' && unit != u'\r';
+    return QChar::isHighSurrogate(unit) && (at + 1 >= text.size() || !QChar::isLowSurrogate(text[at + 1].unicode()));
+}
+
+// Whether the underscore at, written as it is, would be read as the start of an _xHHHH_
+// escape: "xHHHH" follows, and then what is written from an underscore too.
 bool readsAsEscape(QStringView text, qsizetype at)
 {
-    if (at + 6 >= text.size() || text[at + 1] != u'x' || text[at + 6] != u'_')
+    if (at + 6 >= text.size() || text[at + 1] != u'x' || !writtenFromUnderscore(text, at + 6))
         return false;
     for (qsizetype i = at + 2; i < at + 6; ++i)
         if (!isHexDigit(text[i].unicode()))

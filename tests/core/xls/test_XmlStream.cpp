@@ -45,6 +45,11 @@ TEST(XmlStream, TextsAreEscapedSoThatReadersGetThemBack)
         {QString(QChar(0)), "_x0000_", "_x0000_"},
         {QStringLiteral("_x0041_ _x00e9_ _x004_ _X0041_ _x0041 x_"),
          "_x005F_x0041_ _x005F_x00e9_ _x004_ _X0041_ _x0041 x_", "_x005F_x0041_ _x005F_x00e9_ _x004_ _X0041_ _x0041 x_"},
+        // "_x0041" before what goes out as an escape would read as "A" and lose it.
+        {QStringLiteral("_x0041\x01" "_x0041\t_x0041__x0041"), "_x005F_x0041_x0001__x0041\t_x005F_x0041__x0041",
+         "_x005F_x0041_x0001__x0041&#9;_x005F_x0041__x0041"},
+        {QStringLiteral("_x0041") + QChar(0xD800), "_x005F_x0041_xD800_", "_x005F_x0041_xD800_"},
+        {QStringLiteral("_x0041") + QString::fromUcs4(U"\U0001F600"), "_x0041\xF0\x9F\x98\x80", "_x0041\xF0\x9F\x98\x80"},
         {QStringLiteral("Café €"), "Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"},
         {QString::fromUcs4(U"\U0001F600"), "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {QString(QChar(0xD83D)) + QLatin1Char('a') + QChar(0xDE00), "_xD83D_a_xDE00_", "_xD83D_a_xDE00_"},
