@@ -86,6 +86,20 @@ bool isCannotWriteMessage(const QString &message, const QString &file)
                && message.size() > words.size() + 3);
 }
 
+void fillSheetOfPieces(WorkbookSheet &sheet)
+{
+    for (int row = 2; row < 300; ++row) {
+        if (row % 17 == 0)
+            continue;  // rows without cells
+        setCellRecord(sheet, row % 5, row, CellRecord{QStringLiteral("k%1").arg(row % 40), CellStyle()});
+        for (int column = 6; column < 6 + row % 9; ++column)
+            setCellNumber(sheet, column, row, row * 0.5 + column, CellStyle());
+    }
+    setCellRecord(sheet, 0, 3, CellRecord{QStringLiteral("a designation of thirty chars."), CellStyle()});
+    setCellNumber(sheet, 7, 3, 1234567.25, CellStyle());
+    setCellRecord(sheet, 1, 299, CellRecord{QStringLiteral("the last one"), CellStyle()});
+}
+
 QStringList sheetGrid(const WorkbookSheet &sheet)
 {
     QStringList rows;

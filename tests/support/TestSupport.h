@@ -61,6 +61,10 @@ bool isCannotWriteMessage(const QString &message, const QString &file);
 
 // A sheet as text: one entry per row, its cells joined by "|", trailing empty cells dropped.
 QStringList sheetGrid(const WorkbookSheet &sheet);
+// The rows 2 to 299 of a sheet that the writers cut into pieces of about 100 cells, which
+// differ: rows without cells, rows of up to 9 numbers, the widest cells of columns 0 and 7
+// in the first piece only, of column 1 in the last.
+void fillSheetOfPieces(WorkbookSheet &sheet);
 
 // Runs build/zolen-cli with the arguments and waits for it.
 ProcessResult runCli(const QStringList &arguments);

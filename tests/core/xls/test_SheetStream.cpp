@@ -313,17 +313,7 @@ TEST(SheetStream, ASheetWrittenInPiecesIsTheSheetWrittenWhole)
     Workbook book;
     appendSheet(book, QStringLiteral("A"));
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("B"));
-    for (int row = 2; row < 300; ++row) {
-        if (row % 17 == 0)
-            continue;  // rows without cells
-        setCellRecord(sheet, row % 5, row, CellRecord{QStringLiteral("k%1").arg(row % 40), CellStyle()});
-        for (int column = 6; column < 6 + row % 9; ++column)
-            setCellNumber(sheet, column, row, row * 0.5 + column, CellStyle());
-    }
-    // The widest cells of columns 0 and 7 lie in the first piece only, of column 1 in the last.
-    setCellRecord(sheet, 0, 3, CellRecord{QStringLiteral("a designation of thirty chars."), CellStyle()});
-    setCellNumber(sheet, 7, 3, 1234567.25, CellStyle());
-    setCellRecord(sheet, 1, 299, CellRecord{QStringLiteral("the last one"), CellStyle()});
+    testSupport::fillSheetOfPieces(sheet);
     sheet.freeze(2, 4);
     const std::vector<SheetPiece> pieces = cutIntoPieces(book, 100);
     ASSERT_GT(pieces.size(), 10u);

@@ -1,5 +1,7 @@
 #include "xls/XlsxSheet.h"
 
+#include "TestSupport.h"
+
 #include "xls/Workbook.h"
 
 #include <gtest/gtest.h>
@@ -128,18 +130,8 @@ TEST(XlsxSheet, RowsWrittenInPiecesAreTheRowsWrittenWhole)
 {
     Workbook book;
     WorkbookSheet &sheet = appendSheet(book, QStringLiteral("B"));
-    for (int row = 2; row < 300; ++row) {
-        if (row % 17 == 0)
-            continue;  // rows without cells
-        setCellRecord(sheet, row % 5, row, CellRecord{QStringLiteral("k%1").arg(row % 40), CellStyle()});
-        for (int column = 6; column < 6 + row % 9; ++column)
-            setCellNumber(sheet, column, row, row * 0.5 + column, CellStyle());
-    }
+    testSupport::fillSheetOfPieces(sheet);
     setCellRecord(sheet, 3, 255, CellRecord{QString(), CellStyle()});  // a row of no cell
-    // The widest cells of columns 0 and 7 lie in the first piece only, of column 1 in the last.
-    setCellRecord(sheet, 0, 3, CellRecord{QStringLiteral("a designation of thirty chars."), CellStyle()});
-    setCellNumber(sheet, 7, 3, 1234567.25, CellStyle());
-    setCellRecord(sheet, 1, 299, CellRecord{QStringLiteral("the last one"), CellStyle()});
 
     XmlStream whole;
     SheetExtent wholeExtent;
